@@ -1,0 +1,7 @@
+#include "Engine/Core/Version.h"
+
+namespace Engine {
+
+const char* Version() { return SUPERMARKET_VERSION; }
+
+}  // namespace Engine
