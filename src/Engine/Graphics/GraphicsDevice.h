@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+#include "Engine/Graphics/Image.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Supermarket";
+    glm::ivec2 size{1280, 720};  // window units
+    bool resizable = true;
+    bool fullscreen = false;
+    bool hidden = false;  // the headless driver draws without showing a window
+    bool vsync = true;
+};
+
+/// The window and its OpenGL ES 3.0 context (8-bit stencil). There is one at a time; every other
+/// drawing object must be released before it goes. Throws GraphicsError with one line when there is
+/// no display or no OpenGL ES 3.0.
+class GraphicsDevice {
+public:
+    explicit GraphicsDevice(const WindowOptions& options = {});
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    /// The live device, or null.
+    static GraphicsDevice* Current();
+
+    SDL_Window* window() const { return window_; }
+    /// The size of the default framebuffer in pixels.
+    glm::ivec2 DrawableSize() const;
+    glm::ivec2 WindowSize() const;
+
+    /// Whether Present() waits for the display; answers whether the driver took the choice.
+    bool SetVsync(bool vsync);
+    /// Binds the default framebuffer, sets the viewport to the drawable and clears colour and stencil.
+    void Clear(const glm::vec4& color);
+    void Present();
+    /// The default framebuffer's back buffer, top row first: call it before Present().
+    Image ReadPixels() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "Engine/Graphics/RenderTarget.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Graphics/GLInternal.h"
+#include "Engine/Graphics/GraphicsError.h"
+
+namespace Engine {
+
+RenderTarget::RenderTarget(int width, int height, const RenderTargetOptions& options) {
+    texture_ = Texture::Create(width, height, options.format, {.filter = options.filter, .premultiply = false});
+    glGenFramebuffers(1, &framebuffer_);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id(), 0);
+    if (options.stencil) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &stencil_);
+        throw GraphicsError(fmt::format("cannot make a render target of {} x {}: status {:#x}", width, height, status));
+    }
+}
+
+RenderTarget::~RenderTarget() {
+    if (bound_) {
+        Unbind();
+    }
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+}
+
+void RenderTarget::Bind() {
+    if (!bound_) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer_);
+        glGetIntegerv(GL_VIEWPORT, previousViewport_);
+        bound_ = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width(), height());
+}
+
+void RenderTarget::Unbind() {
+    if (!bound_) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
+    glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
+    bound_ = false;
+}
+
+void RenderTarget::Clear(const glm::vec4& color) {
+    const bool wasBound = bound_;
+    Bind();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+    if (!wasBound) {
+        Unbind();
+    }
+}
+
+Image RenderTarget::ReadPixels() {
+    const bool wasBound = bound_;
+    Bind();
+    Image image = GL::ReadFramebuffer(width(), height(), texture_->format());
+    if (!wasBound) {
+        Unbind();
+    }
+    return image;
+}
+
+}  // namespace Engine

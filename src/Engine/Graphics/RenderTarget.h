@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+struct RenderTargetOptions {
+    PixelFormat format = PixelFormat::RGBA8;
+    bool stencil = false;  // 8 bits, for sprite masks drawn into the target
+    TextureFilter filter = TextureFilter::Linear;
+};
+
+/// A framebuffer with a colour texture that can be drawn with afterwards. Bind() makes it the target of
+/// drawing and sets the viewport to its size; Unbind() restores the framebuffer and viewport that were
+/// current at Bind(). It must be released while the GraphicsDevice lives.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, const RenderTargetOptions& options = {});
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    int width() const { return texture_->width(); }
+    int height() const { return texture_->height(); }
+    glm::ivec2 size() const { return texture_->size(); }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    bool hasStencil() const { return stencil_ != 0; }
+
+    void Bind();
+    void Unbind();
+    /// Clears colour (premultiplied) and stencil of this target; binds it for the call only.
+    void Clear(const glm::vec4& color = {0, 0, 0, 0});
+    /// The colour as stored, top row first.
+    Image ReadPixels();
+
+private:
+    std::shared_ptr<Texture> texture_;
+    unsigned int framebuffer_ = 0;
+    unsigned int stencil_ = 0;
+    int previousFramebuffer_ = 0;
+    int previousViewport_[4] = {};
+    bool bound_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#include "Engine/Graphics/Texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Engine/Graphics/GLInternal.h"
+#include "Engine/Graphics/GraphicsError.h"
+
+namespace Engine {
+namespace {
+
+GLint MinFilter(TextureFilter filter) {
+    switch (filter) {
+        case TextureFilter::Trilinear: return GL_LINEAR_MIPMAP_LINEAR;
+        case TextureFilter::Linear: return GL_LINEAR;
+        case TextureFilter::Nearest: return GL_NEAREST;
+    }
+    return GL_LINEAR;
+}
+
+GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
+
+}  // namespace
+
+namespace GL {
+
+Image ReadFramebuffer(int width, int height, PixelFormat format) {
+    Image rgba(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's first row is the bottom one.
+    std::vector<std::uint8_t> row(rgba.stride());
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* top = rgba.data() + y * rgba.stride();
+        std::uint8_t* bottom = rgba.data() + (height - 1 - y) * rgba.stride();
+        std::memcpy(row.data(), top, row.size());
+        std::memcpy(top, bottom, row.size());
+        std::memcpy(bottom, row.data(), row.size());
+    }
+    return format == PixelFormat::RGBA8 ? rgba : rgba.Converted(format);
+}
+
+}  // namespace GL
+
+Texture::Texture(int width, int height, PixelFormat format, const TextureOptions& options)
+    : width_(width), height_(height), format_(format), options_(options) {
+    if (width <= 0 || height <= 0) {
+        throw GraphicsError(fmt::format("cannot make a texture of {} x {} pixels", width, height));
+    }
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL::InternalFormat(format), width, height, 0, GL::DataFormat(format),
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(options.filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(options.wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(options.wrap));
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id_); }
+
+std::shared_ptr<Texture> Texture::Create(const Image& image, const TextureOptions& options) {
+    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), image.format(), options));
+    if (options.premultiply && image.format() == PixelFormat::RGBA8) {
+        Image premultiplied = image;
+        premultiplied.Premultiply();
+        texture->Update({0, 0, image.width(), image.height()}, premultiplied);
+    } else {
+        texture->Update({0, 0, image.width(), image.height()}, image);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format, const TextureOptions& options) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, format, options));
+    texture->RefreshMipmaps();
+    return texture;
+}
+
+void Texture::Update(const PixelRect& region, const Image& pixels) {
+    if (pixels.format() != format_ || pixels.width() != region.width || pixels.height() != region.height ||
+        region.x < 0 || region.y < 0 || region.x + region.width > width_ || region.y + region.height > height_) {
+        throw GraphicsError(fmt::format("texture update of {} x {} at ({}, {}) does not fit a {} x {} texture",
+                                        region.width, region.height, region.x, region.y, width_, height_));
+    }
+    Upload(region, pixels);
+    RefreshMipmaps();
+}
+
+void Texture::Upload(const PixelRect& region, const Image& pixels) {
+    if (region.width == 0 || region.height == 0) {
+        return;
+    }
+    const std::size_t stride = pixels.stride();
+    flipped_.resize(stride * region.height);
+    for (int y = 0; y < region.height; ++y) {
+        std::memcpy(flipped_.data() + (region.height - 1 - y) * stride, pixels.data() + y * stride, stride);
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, height_ - region.y - region.height, region.width, region.height,
+                    GL::DataFormat(format_), GL_UNSIGNED_BYTE, flipped_.data());
+}
+
+void Texture::RefreshMipmaps() {
+    if (options_.filter != TextureFilter::Trilinear) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    options_.wrap = wrap;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));
+}
+
+Image Texture::Read() const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Image image = complete ? GL::ReadFramebuffer(width_, height_, format_) : Image();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (!complete) {
+        throw GraphicsError("cannot read a texture back: its framebuffer is incomplete");
+    }
+    return image;
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Graphics/Image.h"
+
+namespace Engine {
+
+enum class TextureFilter {
+    Trilinear,  // linear with mipmaps: sprites drawn at any scale
+    Linear,
+    Nearest,
+};
+
+enum class TextureWrap { Clamp, Repeat };
+
+struct TextureOptions {
+    TextureFilter filter = TextureFilter::Trilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    /// Baked pictures have straight alpha; the renderer blends premultiplied colour.
+    bool premultiply = true;
+};
+
+/// A rectangle of pixels, (x, y) its top-left corner, the top row being row 0.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A GL texture. Shared through std::shared_ptr; it must be released while the GraphicsDevice lives.
+/// Texture coordinates have (0, 0) at the bottom-left of the picture; pixel rectangles and pictures
+/// read back have their top row first.
+class Texture {
+public:
+    static std::shared_ptr<Texture> Create(const Image& image, const TextureOptions& options = {});
+    /// An uninitialised texture (render targets draw into it).
+    static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format, const TextureOptions& options);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    glm::ivec2 size() const { return {width_, height_}; }
+    PixelFormat format() const { return format_; }
+    const TextureOptions& options() const { return options_; }
+    /// The GL name, for the backend's own use.
+    unsigned int id() const { return id_; }
+
+    /// Replaces a rectangle with `pixels` (its size, the texture's format), stored as given: pass
+    /// premultiplied colour. Mipmaps are rebuilt.
+    void Update(const PixelRect& region, const Image& pixels);
+    /// The whole texture as stored (premultiplied), read through a framebuffer.
+    Image Read() const;
+
+    void SetWrap(TextureWrap wrap);
+    /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).
+    void RefreshMipmaps();
+
+private:
+    Texture(int width, int height, PixelFormat format, const TextureOptions& options);
+    void Upload(const PixelRect& region, const Image& pixels);
+
+    unsigned int id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::RGBA8;
+    TextureOptions options_;
+    std::vector<std::uint8_t> flipped_;  // reused for uploads: GL rows run bottom to top
+};
+
+}  // namespace Engine
