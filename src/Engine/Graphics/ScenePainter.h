@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Graphics/Renderer2D.h"
+
+namespace Engine {
+
+class Renderer;
+
+/// Draws the scenes through the main camera: every enabled renderer in the shared order, back to front.
+class ScenePainter {
+public:
+    /// The main camera's background, for clearing the target first.
+    static glm::vec4 BackgroundColor();
+    /// Draws into whatever framebuffer is bound, of `target` pixels, over what is there.
+    void Paint(glm::ivec2 target);
+    /// The renderers in drawing order (back first), as of the last call; picking walks it from the front.
+    static std::vector<Renderer*> SortedRenderers();
+    const RenderStats& stats() const { return renderer_.stats(); }
+
+private:
+    Renderer2D renderer_;
+    std::vector<Renderer*> order_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "Engine/Graphics/Sprite.h"
+
+#include <map>
+#include <mutex>
+
+#include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+glm::vec4 Sprite::uvRect() const {
+    if (!texture) return {0, 0, 1, 1};
+    float w = float(texture->width()), h = float(texture->height());
+    return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
+    for (auto& s : sprites)
+        if (s->name() == spriteName) return s;
+    return nullptr;
+}
+
+void RegisterGraphicsLoaders(Catalogue& catalogue) {
+    // Pages are shared by the sprites on them and live while any of them does.
+    auto pages = std::make_shared<std::map<std::string, std::weak_ptr<Texture>>>();
+    catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
+        std::string path = c.PathOf(l);
+        std::shared_ptr<Texture> page = (*pages)[path].lock();
+        if (!page) {
+            page = Texture::Create(Image::Load(path));
+            (*pages)[path] = page;
+        }
+        auto s = std::make_shared<Sprite>();
+        s->texture = page;
+        s->rect = {0, 0, page->width(), page->height()};
+        if (const Node* r = l.data.Find("rect"))
+            s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
+        if (const Node* p = l.data.Find("pivot")) s->pivot = {float((*p)[0].AsReal()), float((*p)[1].AsReal())};
+        if (const Node* u = l.data.Find("ppu")) s->pixelsPerUnit = float(u->AsReal());
+        if (const Node* b = l.data.Find("border"))
+            s->border = {float((*b)[0].AsReal()), float((*b)[1].AsReal()), float((*b)[2].AsReal()),
+                         float((*b)[3].AsReal())};
+        return s;
+    });
+    catalogue.RegisterLoader("SpriteAtlas", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
+        auto atlas = std::make_shared<SpriteAtlas>();
+        if (const Node* list = l.data.Find("sprites"))
+            for (const Node& address : list->AsList()) {
+                const Location* sprite = c.FindExact(address.AsString());
+                if (!sprite) address.Fail("the atlas names a sprite that is not there: " + address.ToText());
+                if (auto s = std::dynamic_pointer_cast<Sprite>(c.LoadNow(*sprite))) atlas->sprites.push_back(s);
+            }
+        return atlas;
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Graphics/Renderer.h"
+
+namespace Engine {
+
+class Sprite;
+class Material;
+
+enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+/// Draws a sprite at its object's pose, tinted by `color`.
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color{1};
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    glm::vec2 size{1};  // in units, for sliced drawing
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    std::shared_ptr<Material> material;  // the default sprite material when empty
+
+    std::pair<glm::vec2, glm::vec2> bounds() const override;
+    void Draw(Renderer2D& out) override;
+
+    static void Describe(Type<SpriteRenderer>& type);
+};
+
+/// Writes a sprite's shape into the stencil; sprites that ask for it draw only inside (or outside) of it.
+class SpriteMask : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    float alphaCutoff = 0.2f;
+
+    std::pair<glm::vec2, glm::vec2> bounds() const override;
+    void Draw(Renderer2D& out) override;
+
+    static void Describe(Type<SpriteMask>& type);
+};
+
+/// World-space bounds of a rectangle of `size` with `pivot` under `m`.
+std::pair<glm::vec2, glm::vec2> QuadBounds(const glm::mat4& m, glm::vec2 size, glm::vec2 pivot);
+
+}  // namespace Engine

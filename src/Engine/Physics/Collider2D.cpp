@@ -1,0 +1,53 @@
+#include "Engine/Physics/Collider2D.h"
+
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/Object.h"
+
+namespace Engine {
+
+bool Collider2D::OverlapPoint(glm::vec2 world) const {
+    glm::vec3 local = transform().InverseTransformPoint(glm::vec3(world, transform().position().z));
+    return ContainsLocal(glm::vec2(local));
+}
+
+void Collider2D::Describe(Type<Collider2D>& type) {
+    type.Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
+}
+
+void BoxCollider2D::Awake() {
+    if (size.x >= 0) return;
+    size = glm::vec2(1);
+    if (auto* r = object().GetComponent<SpriteRenderer>(); r && r->sprite) {
+        size = r->drawMode == SpriteDrawMode::Simple ? r->sprite->size() : r->size;
+        offset = (glm::vec2(0.5f) - r->sprite->pivot) * size;
+    }
+}
+
+bool BoxCollider2D::ContainsLocal(glm::vec2 local) const {
+    glm::vec2 d = glm::abs(local - offset);
+    return d.x <= size.x * 0.5f && d.y <= size.y * 0.5f;
+}
+
+std::pair<glm::vec2, glm::vec2> BoxCollider2D::bounds() const {
+    return QuadBounds(transform().localToWorld() * glm::mat4(1.0f), size,
+                      glm::vec2(0.5f) - offset / glm::max(size, glm::vec2(1e-6f)));
+}
+
+void BoxCollider2D::Describe(Type<BoxCollider2D>& type) { type.Base<Collider2D>().Field("size", &BoxCollider2D::size); }
+
+bool CircleCollider2D::ContainsLocal(glm::vec2 local) const {
+    glm::vec2 d = local - offset;
+    return glm::dot(d, d) <= radius * radius;
+}
+
+std::pair<glm::vec2, glm::vec2> CircleCollider2D::bounds() const {
+    glm::vec2 size(radius * 2);
+    return QuadBounds(transform().localToWorld(), size, glm::vec2(0.5f) - offset / size);
+}
+
+void CircleCollider2D::Describe(Type<CircleCollider2D>& type) {
+    type.Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
+}
+
+}  // namespace Engine
