@@ -134,11 +134,7 @@ void GraphicsDevice::Clear(const glm::vec4& color) {
     const glm::ivec2 size = DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GL::Clear(color, true);
 }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }
