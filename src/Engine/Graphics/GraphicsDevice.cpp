@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GLInternal.h"
@@ -19,6 +24,27 @@ constexpr int kStencilBits = 8;
 constexpr int kColorBits = 8;
 
 GraphicsDevice* current = nullptr;
+
+// The GL driver's libraries stay loaded until the process ends, also after the device is gone: Mesa
+// keeps allocations of its own until it is unloaded, and the leak checker names them by module.
+constexpr std::array<std::string_view, 7> kDriverModules = {"mesa", "_dri",   "gallium", "glapi",
+                                                            "LLVM", "libEGL", "libGLES"};
+
+void PinDriverModules() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view module : kDriverModules) {
+                if (!path.empty() && path.find(module) != std::string_view::npos) {
+                    // No new reference: only marks the already loaded library as never unloaded.
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 }  // namespace
 
@@ -73,6 +99,7 @@ GraphicsDevice::GraphicsDevice(const WindowOptions& options) {
         throw GraphicsError(fmt::format("OpenGL ES {}.{} is not available: the driver offers {}", kGlMajor, kGlMinor,
                                         version ? version : "nothing"));
     }
+    PinDriverModules();
     SetVsync(options.vsync);
     current = this;
     Log::Info("graphics: {} on {}, {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
@@ -107,11 +134,7 @@ void GraphicsDevice::Clear(const glm::vec4& color) {
     const glm::ivec2 size = DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GL::Clear(color, true);
 }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }

@@ -14,6 +14,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::uint8_t kOpaque = 255;
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -84,7 +86,7 @@ void Image::Save(const std::string& path) const {
 glm::u8vec4 Image::At(int x, int y) const {
     const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * BytesPerPixel(format_);
     if (format_ == PixelFormat::R8) {
-        return {p[0], p[0], p[0], 255};
+        return {p[0], p[0], p[0], kOpaque};
     }
     return {p[0], p[1], p[2], p[3]};
 }
@@ -133,7 +135,7 @@ void Image::Premultiply() {
     if (format_ != PixelFormat::RGBA8) {
         return;
     }
-    constexpr int kMax = 255;
+    constexpr int kMax = kOpaque;
     for (std::size_t i = 0; i + 3 < pixels_.size(); i += 4) {
         const int alpha = pixels_[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
@@ -156,7 +158,7 @@ Image Image::Converted(PixelFormat format) const {
             result.pixels_[i * 4 + 0] = r;
             result.pixels_[i * 4 + 1] = r;
             result.pixels_[i * 4 + 2] = r;
-            result.pixels_[i * 4 + 3] = 255;
+            result.pixels_[i * 4 + 3] = kOpaque;
         }
     }
     return result;

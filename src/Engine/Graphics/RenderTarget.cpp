@@ -59,11 +59,7 @@ void RenderTarget::Unbind() {
 void RenderTarget::Clear(const glm::vec4& color) {
     const bool wasBound = bound_;
     Bind();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+    GL::Clear(color, stencil_ != 0);
     if (!wasBound) {
         Unbind();
     }

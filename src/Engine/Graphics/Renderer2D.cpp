@@ -17,7 +17,6 @@ namespace {
 constexpr float kNoAlphaTest = -1.0f;
 constexpr int kMainTextureUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
-constexpr GLuint kAllStencilBits = 0xFF;
 constexpr std::array<std::uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 
 void ApplyBlend(BlendMode blend) {
@@ -53,14 +52,14 @@ void ApplyStencil(StencilMode mode, std::uint8_t value) {
     glEnable(GL_STENCIL_TEST);
     switch (mode) {
         case StencilMode::WriteMask:
-            glStencilMask(kAllStencilBits);
-            glStencilFunc(GL_ALWAYS, value, kAllStencilBits);
+            glStencilMask(GL::kAllStencilBits);
+            glStencilFunc(GL_ALWAYS, value, GL::kAllStencilBits);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             break;
         case StencilMode::InsideMask:
         case StencilMode::OutsideMask:
             glStencilMask(0);
-            glStencilFunc(mode == StencilMode::InsideMask ? GL_EQUAL : GL_NOTEQUAL, value, kAllStencilBits);
+            glStencilFunc(mode == StencilMode::InsideMask ? GL_EQUAL : GL_NOTEQUAL, value, GL::kAllStencilBits);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             break;
         case StencilMode::None: break;
@@ -199,13 +198,13 @@ void Renderer2D::End() {
     glBindVertexArray(0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
-    glStencilMask(kAllStencilBits);
+    glStencilMask(GL::kAllStencilBits);
     glBlendEquation(GL_FUNC_ADD);
 }
 
 void Renderer2D::Flush(const Batch& batch) {
     if (batch.clearStencil) {
-        glStencilMask(kAllStencilBits);
+        glStencilMask(GL::kAllStencilBits);
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
         return;

@@ -29,7 +29,7 @@ enum class StencilMode { None, WriteMask, InsideMask, OutsideMask };
 /// How one submission is drawn. Consecutive submissions with equal states share a draw call. The
 /// texture and material must stay alive until End().
 struct DrawState {
-    const Texture* texture = nullptr;    // white when empty
+    const Texture* texture = nullptr;    // bound to `_MainTex`; else the material's `_MainTex`, else white
     const Material* material = nullptr;  // the default sprite material when empty
     BlendMode blend = BlendMode::Premultiplied;
     StencilMode stencil = StencilMode::None;

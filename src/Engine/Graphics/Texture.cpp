@@ -42,6 +42,14 @@ Image ReadFramebuffer(int width, int height, PixelFormat format) {
     return format == PixelFormat::RGBA8 ? rgba : rgba.Converted(format);
 }
 
+void Clear(const glm::vec4& color, bool stencil) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(kAllStencilBits);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
 }  // namespace GL
 
 Texture::Texture(int width, int height, PixelFormat format, const TextureOptions& options)

@@ -6,6 +6,40 @@
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts the program's allocations so that a test can tell that a frame makes none.
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+// Every unaligned form is replaced, so that each allocation and its release meet in malloc and free.
+namespace {
+void* CountedAllocation(std::size_t size) noexcept {
+    ++allocationCount;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedAllocationOrThrow(std::size_t size) {
+    if (void* memory = CountedAllocation(size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
 namespace Engine::Testing {
 namespace {
 
@@ -197,6 +231,31 @@ TEST_F(Renderer2DTest, SolidColourShaderAndBrokenShaders) {
     } catch (const GraphicsError& error) {
         EXPECT_NE(std::string(error.what()).find("Broken"), std::string::npos) << error.what();
     }
+}
+
+TEST_F(Renderer2DTest, AFrameLikeAnEarlierOneAllocatesNothing) {
+    const auto red = Solid({255, 0, 0, 255});
+    Material material(Shader::AlphaMask());
+    material.SetTexture("_MaskTex", red);
+    material.SetFloat("_BlurIntensity", 0.5f);
+    const std::array<Vertex, 3> triangle = {Vertex{{0, 0}}, Vertex{{8, 0}}, Vertex{{0, 8}}};
+    const std::array<std::uint32_t, 3> indices = {0, 1, 2};
+    target->Bind();
+    long during = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        const long before = allocationCount;
+        renderer->Begin(PixelProjection(kSize), kSize);
+        for (int i = 0; i < 100; ++i) {
+            renderer->DrawQuad(Rect(0, 0, 4, 4), kFullUv, {1, 1, 1, 1},
+                               {.texture = red.get(), .material = i % 3 ? nullptr : &material});
+            renderer->DrawMesh(triangle, indices, {.blend = BlendMode::Additive});
+        }
+        renderer->End();
+        during = allocationCount - before;
+    }
+    target->Unbind();
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 200);
 }
 
 TEST_F(Renderer2DTest, TheDeviceClearsAndReadsItsOwnFramebuffer) {
