@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A decoded sound: 16-bit PCM, one or two interleaved channels. Clips are immutable and shared; a device
+/// uploads a clip the first time it plays it and lets the upload go once the clip is gone.
+class AudioClip {
+public:
+    /// Decodes WAV, Ogg Vorbis or any other format that the decoder knows. The clip is named after the
+    /// file's stem unless `name` is given. A missing or damaged file gives null; the reason, naming the
+    /// file, goes to `error` when given and to the log otherwise (workers pass `error`).
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string name = {},
+                                                 std::string* error = nullptr);
+    /// Decodes a file held in memory; `name` also names it in errors.
+    static std::shared_ptr<const AudioClip> Decode(std::span<const std::byte> bytes, std::string name,
+                                                   std::string* error = nullptr);
+    /// A clip made of samples already at hand (interleaved when there are two channels).
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                        int channels, int sampleRate);
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int SampleRate() const { return sampleRate_; }  // frames a second
+    std::size_t Frames() const { return samples_.size() / std::size_t(channels_); }
+    float Length() const { return float(Frames()) / float(sampleRate_); }  // seconds
+    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    /// Tells clips apart for the device's upload cache; never reused within a run.
+    std::uint64_t Serial() const { return serial_; }
+
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
+
+private:
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+    int channels_;
+    int sampleRate_;
+    std::uint64_t serial_;
+};
+
+}  // namespace Engine
