@@ -26,8 +26,11 @@ void Preferences::Load() {
     if (text) {
         // Integers and reals keep their kinds in JSON: a real is always written with a point.
         nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) problem = "it is no JSON object";
-        for (auto& [key, value] : json.is_object() ? json.items() : nlohmann::json::object().items()) {
+        if (json.is_discarded() || !json.is_object()) {
+            problem = "it is no JSON object";
+            json = nlohmann::json::object();
+        }
+        for (auto& [key, value] : json.items()) {
             if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                 value <= std::numeric_limits<int>::max())
                 values_[key] = value.get<int>();
