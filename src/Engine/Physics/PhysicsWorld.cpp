@@ -161,10 +161,11 @@ struct PhysicsWorld::State : b2ContactListener {
         const ColliderId a = IdOf(contact->GetFixtureA());
         const ColliderId b = IdOf(contact->GetFixtureB());
         if (a == b) return;
-        int& count = touching[PairKey(a, b)];
-        const int before = count;
-        count = std::max(0, count + change);
-        if (count == 0) touching.erase(PairKey(a, b));
+        int& slot = touching[PairKey(a, b)];
+        const int before = slot;
+        const int count = std::max(0, before + change);
+        slot = count;
+        if (count == 0) touching.erase(PairKey(a, b));  // `slot` dangles from here on
         if (!stepping || (before > 0) == (count > 0)) return;
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         events->push_back(
