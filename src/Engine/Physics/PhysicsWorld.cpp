@@ -161,11 +161,15 @@ struct PhysicsWorld::State : b2ContactListener {
         const ColliderId a = IdOf(contact->GetFixtureA());
         const ColliderId b = IdOf(contact->GetFixtureB());
         if (a == b) return;
-        int& slot = touching[PairKey(a, b)];
-        const int before = slot;
+        const std::uint64_t key = PairKey(a, b);
+        auto it = touching.try_emplace(key, 0).first;
+        const int before = it->second;
         const int count = std::max(0, before + change);
-        slot = count;
-        if (count == 0) touching.erase(PairKey(a, b));  // `slot` dangles from here on
+        if (count == 0) {
+            touching.erase(it);
+        } else {
+            it->second = count;
+        }
         if (!stepping || (before > 0) == (count > 0)) return;
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         events->push_back(
