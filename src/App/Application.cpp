@@ -12,6 +12,7 @@
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Version.h"
 #include "Engine/Graphics/Camera.h"
@@ -83,6 +84,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
 
 Application::Application(const Options& options) : options_(options) {
     runtime_ = std::make_unique<Engine::Runtime>();
+    // A run repeats from its seed; without one each run differs.
+    Engine::Random::Shared().Seed(options_.seed.value_or(std::random_device{}()));
     catalogue_ = std::make_unique<Engine::Catalogue>();
     std::string content = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
     catalogue_->Open(content);
