@@ -1,7 +1,5 @@
 #!/usr/bin/env python3
 """Tests of tools/bake: packing, the catalogue against the pages, errors naming files, and incremental runs."""
-import importlib.machinery
-import importlib.util
 import json
 import os
 import random
@@ -9,16 +7,18 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BAKE = os.path.join(ROOT, "tools", "bake")
 PACKAGES = os.path.join(ROOT, "node_modules")
 
-_loader = importlib.machinery.SourceFileLoader("bake", BAKE)
-_spec = importlib.util.spec_from_loader("bake", _loader)
-bake = importlib.util.module_from_spec(_spec)
-_loader.exec_module(bake)
+# The bake is a script without an extension: load it as a module by hand.
+bake = types.ModuleType("bake")
+bake.__file__ = BAKE
+with open(BAKE) as _f:
+    exec(compile(_f.read(), BAKE, "exec"), bake.__dict__)
 
 
 def solid_svg(width, height, colour):
