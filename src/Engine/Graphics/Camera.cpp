@@ -46,23 +46,27 @@ glm::mat4 Camera::ViewProjection(float screenAspect) const {
     return projection * view;
 }
 
+glm::vec2 Camera::VisibleHalfExtent(glm::ivec2 screen) const {
+    float a = float(screen.x) / float(std::max(1, screen.y));
+    float h = VisibleHalfHeight(a);
+    return {h * a, h};
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec2 pixels, glm::ivec2 screen) const {
     glm::vec2 viewport(pixels.x / float(screen.x), 1.0f - pixels.y / float(screen.y));
     return ViewportToWorldPoint(viewport, screen);
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec2 viewport, glm::ivec2 screen) const {
-    float a = float(screen.x) / float(std::max(1, screen.y));
-    float h = VisibleHalfHeight(a), w = h * a;
+    glm::vec2 half = VisibleHalfExtent(screen);
     glm::vec3 p = transform().position();
-    return {p.x + (viewport.x * 2 - 1) * w, p.y + (viewport.y * 2 - 1) * h, 0};
+    return {p.x + (viewport.x * 2 - 1) * half.x, p.y + (viewport.y * 2 - 1) * half.y, 0};
 }
 
 glm::vec2 Camera::WorldToScreenPoint(glm::vec3 world, glm::ivec2 screen) const {
-    float a = float(screen.x) / float(std::max(1, screen.y));
-    float h = VisibleHalfHeight(a), w = h * a;
+    glm::vec2 half = VisibleHalfExtent(screen);
     glm::vec3 p = transform().position();
-    glm::vec2 viewport((world.x - p.x) / w * 0.5f + 0.5f, (world.y - p.y) / h * 0.5f + 0.5f);
+    glm::vec2 viewport((world.x - p.x) / half.x * 0.5f + 0.5f, (world.y - p.y) / half.y * 0.5f + 0.5f);
     return {viewport.x * float(screen.x), (1 - viewport.y) * float(screen.y)};
 }
 

@@ -20,6 +20,8 @@ public:
     /// Half the height that is actually shown on a screen of `aspect` (width / height).
     float VisibleHalfHeight(float aspect) const;
     glm::mat4 ViewProjection(float aspect) const;
+    /// Half the width and height shown on a screen of that many pixels, in units.
+    glm::vec2 VisibleHalfExtent(glm::ivec2 screen) const;
     /// Screen pixels (top-left origin) to world units, and back.
     glm::vec3 ScreenToWorldPoint(glm::vec2 pixels, glm::ivec2 screen) const;
     glm::vec2 WorldToScreenPoint(glm::vec3 world, glm::ivec2 screen) const;

@@ -45,6 +45,8 @@ public:
     /// and "A/B" a path from the root. A last part "*" names every child. Throws DataError when nothing is there.
     std::vector<Object*> ResolveAll(const Node& path, Object* from) const;
     Object* Resolve(const Node& path, Object* from) const;
+    /// Once the tree is built, calls `use` for every object that a path, or a list of paths, names.
+    void DeferEach(const Node& paths, std::function<void(Object*, const Node& path)> use);
 
     std::shared_ptr<Asset> LoadAsset(const std::string& type, const Node& name) const;
 
@@ -178,16 +180,7 @@ struct DataTraits<Handle<Object>> {
     }
     // A list field may name "Parent/*" for every child.
     static void ReadAll(const Node& n, std::vector<Handle<Object>>& out, LoadContext& ctx) {
-        Object* from = ctx.current();
-        ctx.Defer([&out, n, from, &ctx] {
-            auto add = [&](const Node& e) {
-                for (Object* o : ctx.ResolveAll(e, from)) out.emplace_back(o);
-            };
-            if (n.IsList())
-                for (auto& e : n.AsList()) add(e);
-            else if (!n.IsNull())
-                add(n);
-        });
+        ctx.DeferEach(n, [&out](Object* o, const Node&) { out.emplace_back(o); });
     }
     static Node Write(const Handle<Object>& h) { return h ? Node(h->Path()) : Node(); }
 };
@@ -207,16 +200,7 @@ struct DataTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> 
         ctx.Defer([&out, n, from, &ctx] { out = Pick(ctx.Resolve(n, from), n); });
     }
     static void ReadAll(const Node& n, std::vector<Handle<C>>& out, LoadContext& ctx) {
-        Object* from = ctx.current();
-        ctx.Defer([&out, n, from, &ctx] {
-            auto add = [&](const Node& e) {
-                for (Object* o : ctx.ResolveAll(e, from)) out.emplace_back(Pick(o, e));
-            };
-            if (n.IsList())
-                for (auto& e : n.AsList()) add(e);
-            else if (!n.IsNull())
-                add(n);
-        });
+        ctx.DeferEach(n, [&out](Object* o, const Node& path) { out.emplace_back(Pick(o, path)); });
     }
     static Node Write(const Handle<C>& h) { return h ? Node(h->object().Path()) : Node(); }
 };

@@ -67,11 +67,6 @@ Node Expand(const Node& data, const LoadEnvironment& env, int depth) {
     return base;
 }
 
-glm::vec3 ReadPosition(const Node& n) {
-    glm::vec3 v = ReadVector<3>(n);
-    return v;
-}
-
 }  // namespace
 
 class LoaderBuilder {
@@ -117,7 +112,7 @@ public:
         for (auto& [key, value] : data.AsMap()) {
             if (key == "name" || key == "children" || key == "components") continue;
             if (key == "position") {
-                o->transform().SetLocalPosition(ReadPosition(value));
+                o->transform().SetLocalPosition(ReadVector<3>(value));
             } else if (key == "rotation") {
                 glm::vec3 euler = value.IsNumber() ? glm::vec3(0, 0, float(value.AsReal())) : ReadVector<3>(value);
                 o->transform().SetLocalEulerAngles(euler);

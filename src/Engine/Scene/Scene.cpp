@@ -81,7 +81,8 @@ void SceneManager::Load(const std::string& name, std::function<void()> onLoaded)
 void SceneManager::ProcessPending() {
     if (!pending_) return;
     std::unique_ptr<Pending> p = std::move(pending_);
-    // The old scene is wholly destroyed before the new one is created.
+    // The old scene is wholly destroyed before the new one is created. While it goes, a stand-in scene takes
+    // whatever its handlers create, and goes with it.
     {
         std::unique_ptr<Scene> old = std::move(active_);
         active_ = std::make_unique<Scene>(p->entry->name, p->entry->index);

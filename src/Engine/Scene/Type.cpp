@@ -142,6 +142,19 @@ Object* LoadContext::Resolve(const Node& path, Object* from) const {
     return all.front();
 }
 
+void LoadContext::DeferEach(const Node& paths, std::function<void(Object*, const Node& path)> use) {
+    Object* from = current_;
+    Defer([this, paths, from, use = std::move(use)] {
+        auto each = [&](const Node& path) {
+            for (Object* o : ResolveAll(path, from)) use(o, path);
+        };
+        if (paths.IsList())
+            for (auto& path : paths.AsList()) each(path);
+        else if (!paths.IsNull())
+            each(paths);
+    });
+}
+
 std::shared_ptr<Asset> LoadContext::LoadAsset(const std::string& type, const Node& name) const {
     if (!env_.loadAsset) name.Fail("no catalogue to load " + type + " " + name.ToText());
     auto asset = env_.loadAsset(type, name.AsString());

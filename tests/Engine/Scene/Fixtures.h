@@ -44,6 +44,8 @@ public:
     int count = 0;
     Engine::Event<int> onCount;
     Engine::Handle<Engine::Object> other;
+    std::vector<Engine::Handle<Engine::Object>> items;
+    std::vector<Engine::Handle<Recorder>> peers;
 
     void Awake() override { journal.push_back(label + ".Awake"); }
     void OnEnable() override { journal.push_back(label + ".OnEnable"); }
@@ -65,6 +67,8 @@ public:
         type.Field("label", &Recorder::label)
             .Field("count", &Recorder::count)
             .Field("other", &Recorder::other)
+            .Field("items", &Recorder::items)
+            .Field("peers", &Recorder::peers)
             .Event("onCount", &Recorder::onCount)
             .Operation("Add", &Recorder::Add)
             .Operation("Reset", &Recorder::Reset);

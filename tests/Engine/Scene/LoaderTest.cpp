@@ -34,6 +34,8 @@ name: Game
 components:
   Recorder:
     label: root
+    items: [Sink/*, Flag]
+    peers: Sink
     onCount:
       - {target: Sink, call: Recorder.Add}
       - {target: Sink/Deep, call: Recorder.Add, with: 10}
@@ -52,6 +54,11 @@ children:
     EXPECT_EQ(deep->count, 10);
     EXPECT_FALSE(root->Find("Flag")->activeSelf());
     EXPECT_EQ(sink->other.get(), root);
+    ASSERT_EQ(r->items.size(), 2u);
+    EXPECT_EQ(r->items[0].get(), root->Find("Sink/Deep"));
+    EXPECT_EQ(r->items[1].get(), root->Find("Flag"));
+    ASSERT_EQ(r->peers.size(), 1u);
+    EXPECT_EQ(r->peers[0].get(), sink);
 }
 
 TEST_F(Loading, TemplatesNestWithOverridesAndRepeatOnAGrid) {
