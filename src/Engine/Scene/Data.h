@@ -33,6 +33,11 @@ public:
     void SetRoot(Object* root) { root_ = root; }
     /// In a scene's data, paths from the top start with the name of a root object.
     void SetScene(const Scene* scene) { scene_ = scene; }
+    /// While copying `from`, a path that lands inside it names the same place in the copy `to` instead.
+    void SetRemap(Object* from, Object* to) {
+        remapFrom_ = from;
+        remapTo_ = to;
+    }
     /// The object whose data is being read.
     Object* current() const { return current_; }
     void SetCurrent(Object* o) { current_ = o; }
@@ -55,6 +60,8 @@ private:
     Object* root_;
     const Scene* scene_ = nullptr;
     Object* current_ = nullptr;
+    Object* remapFrom_ = nullptr;
+    Object* remapTo_ = nullptr;
     std::vector<std::function<void()>> deferred_;
 };
 

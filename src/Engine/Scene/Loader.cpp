@@ -109,6 +109,7 @@ public:
         if (const Node* n = data.Find("name")) name = n->AsString();
         Object* o = parent ? Object::Create(name, parent) : CreateRoot(name, *scene);
         created.push_back(o);
+        o->source_ = std::make_shared<const Node>(data);
         for (auto& [key, value] : data.AsMap()) {
             if (key == "name" || key == "children" || key == "components") continue;
             if (key == "position") {
@@ -205,8 +206,66 @@ Object* Loader::Instantiate(const Node& data, Object* parent, const LoadEnvironm
         if (!b.created.empty()) Object::DestroyImmediate(b.created.front());
         throw;
     }
+    for (Object* o : b.created) o->sourceRoot_ = b.created.front();
     b.Awaken();
     return b.created.front();
+}
+
+namespace {
+
+// Brings the copy's names, poses and active flags to the original's, object by object.
+void CopyState(const Object& from, Object& to) {
+    to.SetName(from.name());
+    to.SetTag(from.tag());
+    to.SetLayer(from.layer());
+    to.transform().SetLocalPosition(from.transform().localPosition());
+    to.transform().SetLocalRotation(from.transform().localRotation());
+    to.transform().SetLocalScale(from.transform().localScale());
+    for (size_t i = 0; i < from.childCount() && i < to.childCount(); ++i) CopyState(*from.child(i), *to.child(i));
+}
+
+Object* CopyPlain(const Object& from, Object* parent) {
+    Object* o = Object::Create(from.name(), parent);
+    CopyState(from, *o);
+    o->SetActive(from.activeSelf());
+    for (auto& c : from.children()) CopyPlain(*c, o);
+    return o;
+}
+
+}  // namespace
+
+Object* Loader::Copy(Object& original, Object* parent, const LoadEnvironment& env) {
+    Object* copy = nullptr;
+    if (!original.source_) {
+        copy = CopyPlain(original, parent);
+    } else {
+        Object* sourceRoot = original.sourceRoot_ ? original.sourceRoot_.get() : &original;
+        LoadContext ctx(env, sourceRoot);
+        if (!original.sourceRoot_) ctx.SetScene(original.scene());  // made by a scene's data
+        LoaderBuilder b(env, ctx);
+        try {
+            copy = b.Build(*original.source_, parent, parent ? nullptr : &Runtime::Current().scenes().active());
+            ctx.SetRemap(&original, copy);
+            ctx.RunDeferred();
+        } catch (...) {
+            if (!b.created.empty()) Object::DestroyImmediate(b.created.front());
+            throw;
+        }
+        for (Object* o : b.created) o->sourceRoot_ = original.sourceRoot_;
+        CopyState(original, *copy);
+        // Active flags are set before Awake so that inactive parts wait as they do in the original.
+        std::vector<std::pair<const Object*, Object*>> pairs{{&original, copy}};
+        while (!pairs.empty()) {
+            auto [from, to] = pairs.back();
+            pairs.pop_back();
+            to->active_ = from->activeSelf();
+            for (size_t i = 0; i < from->childCount() && i < to->childCount(); ++i)
+                pairs.emplace_back(from->child(i), to->child(i));
+        }
+        b.Awaken();
+    }
+    copy->SetName(original.name() + "(Clone)");
+    return copy;
 }
 
 void Loader::BuildScene(const Node& data, Scene& scene, const LoadEnvironment& env) {

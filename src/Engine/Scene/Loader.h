@@ -21,6 +21,11 @@ class Loader {
 public:
     /// Creates the object that `data` describes under `parent` (or as a root of the active scene).
     static Object* Instantiate(const Node& data, Object* parent, const LoadEnvironment& env);
+    /// Copies a live subtree, named "(Clone)" after the original, under `parent` (or as a root of the active
+    /// scene). References inside the subtree lead to the copy's own objects; those outside stay. Objects made from
+    /// data are rebuilt from it with the original's names, poses and active flags; the fields that code changed
+    /// since are not copied. An object made in code is copied without its components.
+    static Object* Copy(Object& original, Object* parent, const LoadEnvironment& env);
     /// Fills a scene: its data is `{objects: [...]}` (or a plain list of root objects).
     static void BuildScene(const Node& data, Scene& scene, const LoadEnvironment& env);
     /// The environment the app set up (templates and assets from the catalogue).

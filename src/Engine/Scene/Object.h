@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Component;
+class Node;
 class Scene;
 struct TypeInfo;
 
@@ -87,6 +88,7 @@ private:
     friend class Runtime;
     friend class Component;
     friend class LoaderBuilder;
+    friend class Loader;
     explicit Object(std::string name);
     std::vector<std::unique_ptr<Object>>& siblings() const;
     Component* Attach(std::unique_ptr<Component> component, bool awake);
@@ -103,6 +105,9 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Object>> children_;
+    // Made from data: that data, and the root its paths were read from. A copy is made from them.
+    std::shared_ptr<const Node> source_;
+    Handle<Object> sourceRoot_;
 };
 
 }  // namespace Engine

@@ -130,6 +130,12 @@ std::vector<Object*> LoadContext::ResolveAll(const Node& path, Object* from) con
     else if (start)
         o = start->Find(rest);
     if (!o) path.Fail("nothing at \"" + path.AsString() + "\"");
+    if (remapFrom_ && remapTo_ && o->IsChildOf(remapFrom_)) {
+        std::string inner;
+        for (const Object* x = o; x != remapFrom_; x = x->parent())
+            inner = x->name() + (inner.empty() ? "" : "/") + inner;
+        if (Object* mapped = remapTo_->Find(inner)) o = mapped;
+    }
     if (!all) return {o};
     std::vector<Object*> out;
     for (auto& c : o->children()) out.push_back(c.get());

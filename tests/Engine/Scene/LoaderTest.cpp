@@ -82,6 +82,29 @@ children:
     EXPECT_NE(special->Find("Shadow"), nullptr);
 }
 
+TEST_F(Loading, ACopyOfALiveSubtreeRemapsInnerReferencesAndKeepsOuterOnes) {
+    Object* root = Load(R"(
+name: Board
+children:
+  - name: Box
+    components: {Recorder: {label: box, other: Box/Lid, items: [Box/Lid, Outside]}}
+    children: [{name: Lid, active: false}]
+  - {name: Outside}
+)");
+    Object* box = root->Find("Box");
+    box->transform().SetLocalPosition(glm::vec3(4, 2, 0));
+    Object* copy = Loader::Copy(*box, root, env);
+    EXPECT_EQ(copy->name(), "Box(Clone)");
+    EXPECT_EQ(copy->transform().localPosition(), glm::vec3(4, 2, 0));
+    auto* r = copy->GetComponent<Recorder>();
+    EXPECT_EQ(r->other.get(), copy->Find("Lid"));
+    ASSERT_EQ(r->items.size(), 2u);
+    EXPECT_EQ(r->items[0].get(), copy->Find("Lid"));
+    EXPECT_EQ(r->items[1].get(), root->Find("Outside"));
+    EXPECT_FALSE(copy->Find("Lid")->activeSelf());
+    EXPECT_EQ(std::count(Recorder::journal.begin(), Recorder::journal.end(), "box.Awake"), 2);
+}
+
 TEST_F(Loading, BadDataNamesFileAndLineAndCreatesNothing) {
     struct Case {
         const char* yaml;
