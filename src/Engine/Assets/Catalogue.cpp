@@ -16,7 +16,25 @@ std::string ReadText(const std::string& path, bool& ok) {
     return ss.str();
 }
 
+Catalogue* current = nullptr;
+
 }  // namespace
+
+Catalogue::Catalogue() { current = this; }
+Catalogue::~Catalogue() {
+    if (current == this) current = nullptr;
+}
+Catalogue* Catalogue::Current() { return current; }
+
+void Catalogue::Locate(const std::string& label, const std::string& type,
+                       std::function<void(std::vector<const Location*>)> done) {
+    lookups_.push_back([this, label, type, done = std::move(done)] {
+        std::vector<const Location*> found;
+        for (const Location* l : WithLabel(label))
+            if (l->type == type) found.push_back(l);
+        done(std::move(found));
+    });
+}
 
 void Catalogue::Open(const std::string& folder) {
     folder_ = folder;
@@ -105,6 +123,9 @@ void Catalogue::LoadAsync(const Location& location, std::function<void(std::shar
 }
 
 void Catalogue::DeliverAnswers() {
+    std::vector<std::function<void()>> lookups;
+    lookups.swap(lookups_);
+    for (auto& answer : lookups) answer();
     std::vector<Pending> ready;
     ready.swap(pending_);
     for (auto& p : ready) {

@@ -27,6 +27,13 @@ class Catalogue {
 public:
     using TypeLoader = std::function<std::shared_ptr<Asset>(const Location&, Catalogue&)>;
 
+    Catalogue();
+    ~Catalogue();
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
+    /// The app's catalogue (the most recently made one), or null.
+    static Catalogue* Current();
+
     /// Reads `folder`/catalogue.json; throws DataError when it is missing or damaged.
     void Open(const std::string& folder);
     const std::string& folder() const { return folder_; }
@@ -47,12 +54,15 @@ public:
         const Location* l = Find(AssetTypeName<T>::value, name);
         return l ? std::dynamic_pointer_cast<T>(LoadNow(*l)) : nullptr;
     }
+    /// The locations of a label and type, answered on a later frame (in catalogue order; empty when none).
+    void Locate(const std::string& label, const std::string& type,
+                std::function<void(std::vector<const Location*>)> done);
     /// Loads and answers on a later frame (with null when the load fails).
     void LoadAsync(const Location& location, std::function<void(std::shared_ptr<Asset>)> done);
     /// Delivers the answers of finished loads; the runtime calls it once a frame.
     void DeliverAnswers();
     /// Whether no load is waiting for its answer.
-    bool Idle() const { return pending_.empty(); }
+    bool Idle() const { return pending_.empty() && lookups_.empty(); }
 
     /// Forgets a loaded asset; whoever still holds it keeps it alive.
     void Release(const std::string& address);
@@ -68,6 +78,7 @@ private:
     std::map<std::string, TypeLoader> loaders_;
     std::map<std::string, std::shared_ptr<Asset>> loaded_;
     std::vector<Pending> pending_;
+    std::vector<std::function<void()>> lookups_;
 };
 
 /// A stored object template: the data of a tree of objects that code creates at run time.

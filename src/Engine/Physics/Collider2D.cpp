@@ -11,6 +11,12 @@ bool Collider2D::OverlapPoint(glm::vec2 world) const {
     return ContainsLocal(glm::vec2(local));
 }
 
+bool Collider2D::BoundsOverlap(const Collider2D& a, const Collider2D& b) {
+    auto [aMin, aMax] = a.bounds();
+    auto [bMin, bMax] = b.bounds();
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y;
+}
+
 void Collider2D::Describe(Type<Collider2D>& type) {
     type.Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
 }

@@ -20,6 +20,8 @@ public:
     /// Whether a point in the object's local space lies inside.
     virtual bool ContainsLocal(glm::vec2 local) const = 0;
     bool OverlapPoint(glm::vec2 world) const;
+    /// Whether two colliders' bounds meet on x and y, edges included; depth does not count.
+    static bool BoundsOverlap(const Collider2D& a, const Collider2D& b);
 
     bool HitTest(glm::vec2 world) const override { return OverlapPoint(world); }
     bool BlocksPointer() const override { return false; }

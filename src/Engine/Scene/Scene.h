@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Scene/Object.h"
 
 namespace Engine {
 
