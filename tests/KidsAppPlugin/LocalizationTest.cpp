@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "Engine/Core/Log.h"
 
 using VexoPlugin::Modules::Localization::LocalizationManager;
@@ -47,6 +50,25 @@ TEST(Localization, AMalformedOrMissingTableGivesDefaultsForTheWholeRun) {
     }
     LocalizationManager none(nullptr, "English");
     EXPECT_EQ(none.GetText("greeting", "default"), "default");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Localization, TheShippedTableReadsInEveryLanguageItNames) {
+    Engine::Log::SetEcho(false);
+    std::ifstream in(std::string(SUPERMARKET_FIXTURES_DIR) + "/../../content/text/localizationData.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string table = text.str();
+    ASSERT_FALSE(table.empty());
+    for (const char* language : {"English", "French"}) {
+        LocalizationManager m(&table, language);
+        ASSERT_TRUE(m.isReady()) << language;
+        EXPECT_NE(m.GetText("app_title", ""), "");
+        EXPECT_EQ(m.GetText("popup_error", ""), std::string(language) == "French" ? "Erreur" : "Error");
+    }
 }
 
 }  // namespace
