@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -113,6 +114,7 @@ Application::Application(const Options& options) : options_(options) {
 
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] { catalogue_->DeliverAnswers(); });
+    runtime_->AddHook(Engine::Runtime::Phase::Animators, [] { Engine::Animator::AdvanceAll(); });
 
     RegisterScenes();
 }

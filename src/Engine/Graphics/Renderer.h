@@ -48,6 +48,8 @@ public:
     /// World-space bounds on x and y: min and max corners. Empty (min > max) when nothing is drawn.
     virtual std::pair<glm::vec2, glm::vec2> bounds() const = 0;
     virtual void Draw(Renderer2D& out) = 0;
+    /// The colour that animations tint, or null for a renderer without one.
+    virtual Color* tint() { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

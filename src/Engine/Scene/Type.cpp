@@ -247,4 +247,16 @@ std::function<void(const Value&)> BindCall(const Node& binding, LoadContext& ctx
     callNode->Fail(typeName + " has no operation or field \"" + op + "\"");
 }
 
+std::shared_ptr<std::function<void(const Value&)>> BindCallLater(const Node& binding, LoadContext& ctx) {
+    auto call = std::make_shared<std::function<void(const Value&)>>();
+    Object* from = ctx.current();
+    ctx.Defer([call, binding, from, &ctx] {
+        Object* saved = ctx.current();
+        ctx.SetCurrent(from);
+        *call = BindCall(binding, ctx);
+        ctx.SetCurrent(saved);
+    });
+    return call;
+}
+
 }  // namespace Engine

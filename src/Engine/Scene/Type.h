@@ -213,6 +213,9 @@ Node DataTraits<T, std::void_t<decltype(T::Describe(std::declval<Record<T>&>()))
 /// One call that data binds to an event: `{target: path, call: Type.Operation, with: constant}`.
 /// "Object.SetActive" and "Object.Destroy" act on the target object; "Type.enabled" switches a component.
 std::function<void(const Value&)> BindCall(const Node& binding, LoadContext& ctx);
+/// BindCall once the whole tree exists (targets resolve then), from the object being read now. The call
+/// is empty until then.
+std::shared_ptr<std::function<void(const Value&)>> BindCallLater(const Node& binding, LoadContext& ctx);
 
 namespace detail {
 template <class... Args>
@@ -220,15 +223,7 @@ struct EventBinder<Event<Args...>> {
     static void Read(const Node& n, Event<Args...>& event, LoadContext& ctx) {
         if (n.IsNull()) return;
         for (const Node& binding : n.AsList()) {
-            auto call = std::make_shared<std::function<void(const Value&)>>();
-            Object* from = ctx.current();
-            // Targets resolve once the whole tree exists.
-            ctx.Defer([call, binding, from, &ctx] {
-                Object* saved = ctx.current();
-                ctx.SetCurrent(from);
-                *call = BindCall(binding, ctx);
-                ctx.SetCurrent(saved);
-            });
+            auto call = BindCallLater(binding, ctx);
             event.AddListener([call](Args... args) {
                 Value v;
                 if constexpr (sizeof...(Args) > 0) v = FirstValue(args...);
