@@ -1,8 +1,12 @@
 #include "App/Application.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/PolygonCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/WheelJoint2D.h"
 #include "Engine/Scene/Type.h"
 #include "Engine/UI/Button.h"
 
@@ -18,6 +22,11 @@ void RegisterComponents() {
     RegisterType<SortingGroup>("SortingGroup");
     RegisterType<BoxCollider2D>("BoxCollider2D");
     RegisterType<CircleCollider2D>("CircleCollider2D");
+    RegisterType<PolygonCollider2D>("PolygonCollider2D");
+    RegisterEnum<RigidbodyType2D>({{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
+    RegisterType<Rigidbody2D>("Rigidbody2D");
+    RegisterType<WheelJoint2D>("WheelJoint2D");
+    RegisterType<AudioSource>("AudioSource");
     RegisterType<Button>("Button");
 }
 
