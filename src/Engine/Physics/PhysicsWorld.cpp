@@ -309,7 +309,11 @@ BodyType PhysicsWorld::Type(BodyId body) const {
 
 void PhysicsWorld::SetTransform(BodyId body, glm::vec2 position, float angle) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) return;
-    state_->Body(body).body->SetTransform(ToB2(position), Radians(angle));
+    b2Body* b = state_->Body(body).body;
+    b->SetTransform(ToB2(position), Radians(angle));
+    // A body put somewhere new, or one whose support moved, must not sleep on where it was.
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    for (b2ContactEdge* edge = b->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
 glm::vec2 PhysicsWorld::Position(BodyId body) const { return FromB2(state_->Body(body).body->GetPosition()); }
