@@ -12,6 +12,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Catalogue.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
@@ -101,6 +103,10 @@ Application::Application(const Options& options) : options_(options) {
     Engine::Screen::SetSize(options_.headless ? options_.size : device_->DrawableSize());
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
+    Engine::RegisterAudioLoaders(*catalogue_);
+    // The driver runs as fast as it can, so it plays into nothing; the played clips are still noted.
+    audio_ = options_.headless ? Engine::AudioDevice::OpenSilent() : Engine::AudioDevice::OpenDefault();
+    Engine::AudioDevice::SetCurrent(audio_.get());
     RegisterComponents();
     auto& env = Engine::Loader::DefaultEnvironment();
     env.findTemplate = [this](const std::string& name) -> std::shared_ptr<const Engine::Node> {
@@ -123,6 +129,7 @@ Application::~Application() {
     // The scenes go while the drawing device still lives.
     painter_.reset();
     runtime_.reset();
+    audio_.reset();
     catalogue_.reset();
     device_.reset();
 }

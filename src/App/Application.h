@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Engine {
+class AudioDevice;
 class Catalogue;
 class GraphicsDevice;
 class Image;
@@ -58,6 +59,7 @@ private:
     Options options_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::Catalogue> catalogue_;
+    std::unique_ptr<Engine::AudioDevice> audio_;
     std::unique_ptr<Engine::GraphicsDevice> device_;
     std::unique_ptr<Engine::ScenePainter> painter_;
     bool paused_ = false;

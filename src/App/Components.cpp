@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -7,6 +8,9 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/VideoPlayer.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/PolygonCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/WheelJoint2D.h"
 #include "Engine/Scene/Type.h"
 #include "Engine/UI/Button.h"
 
@@ -26,6 +30,11 @@ void RegisterComponents() {
     RegisterType<SortingGroup>("SortingGroup");
     RegisterType<BoxCollider2D>("BoxCollider2D");
     RegisterType<CircleCollider2D>("CircleCollider2D");
+    RegisterType<PolygonCollider2D>("PolygonCollider2D");
+    RegisterEnum<RigidbodyType2D>({{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
+    RegisterType<Rigidbody2D>("Rigidbody2D");
+    RegisterType<WheelJoint2D>("WheelJoint2D");
+    RegisterType<AudioSource>("AudioSource");
     RegisterType<Button>("Button");
     RegisterType<Animator>("Animator");
     RegisterType<ParticleSystem>("ParticleSystem");

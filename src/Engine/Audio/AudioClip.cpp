@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
@@ -66,7 +67,15 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
                                                         int channels, int sampleRate) {
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
+    // Made mutable, so that the catalogue may write its address.
+    return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
+}
+
+void RegisterAudioLoaders(Catalogue& catalogue) {
+    catalogue.RegisterLoader("AudioClip", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
+        auto clip = AudioClip::Load(c.PathOf(l), std::filesystem::path(l.address).stem().string());
+        return std::const_pointer_cast<AudioClip>(clip);
+    });
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string name,

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/Asset.h"
+
 namespace Engine {
 
+class Catalogue;
+
 /// A decoded sound: 16-bit PCM, one or two interleaved channels. Clips are immutable and shared; a device
-/// uploads a clip the first time it plays it and lets the upload go once the clip is gone.
-class AudioClip {
+/// uploads a clip the first time it plays it and lets the upload go once the clip is gone. Data names them as
+/// assets of the catalogue ("AudioClip").
+class AudioClip : public Asset {
 public:
     /// Decodes WAV, Ogg Vorbis or any other format that the decoder knows. The clip is named after the
     /// file's stem unless `name` is given. A missing or damaged file gives null; the reason, naming the
@@ -43,5 +48,17 @@ private:
     int sampleRate_;
     std::uint64_t serial_;
 };
+
+template <>
+struct AssetTypeName<AudioClip> {
+    static constexpr const char* value = "AudioClip";
+};
+template <>
+struct AssetTypeName<const AudioClip> {
+    static constexpr const char* value = "AudioClip";
+};
+
+/// Teaches the catalogue to load clips (Ogg Vorbis, WAV), each named after its address.
+void RegisterAudioLoaders(Catalogue& catalogue);
 
 }  // namespace Engine

@@ -26,6 +26,11 @@ public:
     static std::unique_ptr<AudioDevice> OpenLoopback(SampleType type = SampleType::Float32,
                                                      int sampleRate = kLoopbackRate);
 
+    /// The device that audio sources play through, set by the app; null when there is none (sources are
+    /// silent). A device that closes stops being current.
+    static AudioDevice* Current();
+    static void SetCurrent(AudioDevice* device);
+
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

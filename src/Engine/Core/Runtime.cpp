@@ -7,6 +7,7 @@
 #include "Engine/Core/RoutineInternal.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -69,11 +70,15 @@ Runtime::Runtime() {
     if (current) throw std::logic_error("only one runtime may exist at a time");
     current = this;
     scenes_ = std::make_unique<SceneManager>();
+    tweens_ = std::make_unique<TweenManager>();
 }
 
 Runtime::~Runtime() {
     // Scenes go first, while the runtime still answers their components.
     scenes_.reset();
+    tweens_->Clear();
+    systems_.clear();
+    while (!systemOrder_.empty()) systemOrder_.pop_back();
     for (auto& r : routines_)
         if (r->handle) r->handle.destroy();
     routines_.clear();
@@ -170,6 +175,7 @@ void Runtime::Frame(float seconds) {
     }
     runHooks(Phase::Physics);
     ForEachComponent([](Component& c) { c.Update(); });
+    tweens_->Update(deltaTime_);
     runHooks(Phase::Tweens);
     RunRoutines();
     runHooks(Phase::Animators);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Lifetime.h"
@@ -15,6 +17,7 @@ namespace Engine {
 class Component;
 class Object;
 class SceneManager;
+class TweenManager;
 struct RoutineState;
 
 /// The running engine: time, the frame loop, the life cycle of components, routines and scenes. One exists at a
@@ -56,6 +59,25 @@ public:
     int AddPhysicsStepHook(std::function<void()> hook);
 
     SceneManager& scenes() { return *scenes_; }
+    /// The tweens of the run, advanced in the Tweens phase with the frame's delta time.
+    TweenManager& tweens() { return *tweens_; }
+
+    /// A module's state that lives as long as this runtime (the physics of the scene, say), made on first use as
+    /// `T(runtime)`. Systems go after the scenes, the last made first.
+    template <class T>
+    T& System() {
+        auto found = systems_.find(std::type_index(typeid(T)));
+        if (found != systems_.end()) return *static_cast<T*>(found->second.get());
+        auto made = std::make_shared<T>(*this);
+        systems_.emplace(std::type_index(typeid(T)), made);
+        systemOrder_.push_back(made);
+        return *made;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto found = systems_.find(std::type_index(typeid(T)));
+        return found == systems_.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
 
     /// Application messages to every component.
     void SendPause(bool paused);
@@ -101,6 +123,9 @@ private:
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     uint64_t frame_ = 0;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
+    std::vector<std::shared_ptr<void>> systemOrder_;
     std::vector<Component*> components_;  // creation order; null where one has gone
     std::vector<Component*> startQueue_;
     std::vector<std::pair<Object*, std::shared_ptr<LifetimeToken>>> destroyQueue_;

@@ -59,6 +59,7 @@ struct PhysicsWorld::State : b2ContactListener {
     struct BodyRecord {
         b2Body* body = nullptr;
         std::vector<ColliderId> colliders;
+        float mass = 0;  // 0: from the shapes' density
     };
     struct ColliderRecord {
         BodyId body = 0;
@@ -92,6 +93,17 @@ struct PhysicsWorld::State : b2ContactListener {
         auto it = joints.find(id);
         if (it == joints.end()) throw std::out_of_range("unknown joint " + std::to_string(id));
         return it->second;
+    }
+
+    static void ApplyMass(const BodyRecord& record) {
+        record.body->ResetMassData();
+        if (record.mass <= 0 || record.body->GetType() != b2_dynamicBody) return;
+        b2MassData data;
+        record.body->GetMassData(&data);
+        const float ratio = data.mass > 0 ? record.mass / data.mass : 1;
+        data.I *= ratio;
+        data.mass = record.mass;
+        record.body->SetMassData(&data);
     }
 
     b2Filter FilterFor(const ColliderRecord& record) const {
@@ -147,6 +159,7 @@ struct PhysicsWorld::State : b2ContactListener {
                 break;
             }
         }
+        ApplyMass(Body(record.body));
     }
 
     static std::uint64_t PairKey(ColliderId a, ColliderId b) {
@@ -279,7 +292,11 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 
 bool PhysicsWorld::Exists(BodyId body) const { return state_->bodies.count(body) > 0; }
 
-void PhysicsWorld::SetBodyType(BodyId body, BodyType type) { state_->Body(body).body->SetType(ToB2(type)); }
+void PhysicsWorld::SetBodyType(BodyId body, BodyType type) {
+    State::BodyRecord& record = state_->Body(body);
+    record.body->SetType(ToB2(type));
+    State::ApplyMass(record);
+}
 
 BodyType PhysicsWorld::Type(BodyId body) const {
     switch (state_->Body(body).body->GetType()) {
@@ -292,7 +309,11 @@ BodyType PhysicsWorld::Type(BodyId body) const {
 
 void PhysicsWorld::SetTransform(BodyId body, glm::vec2 position, float angle) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) return;
-    state_->Body(body).body->SetTransform(ToB2(position), Radians(angle));
+    b2Body* b = state_->Body(body).body;
+    b->SetTransform(ToB2(position), Radians(angle));
+    // A body put somewhere new, or one whose support moved, must not sleep on where it was.
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    for (b2ContactEdge* edge = b->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
 glm::vec2 PhysicsWorld::Position(BodyId body) const { return FromB2(state_->Body(body).body->GetPosition()); }
@@ -323,6 +344,23 @@ void PhysicsWorld::SetGravityScale(BodyId body, float scale) { state_->Body(body
 float PhysicsWorld::GravityScale(BodyId body) const { return state_->Body(body).body->GetGravityScale(); }
 void PhysicsWorld::SetFixedRotation(BodyId body, bool fixed) { state_->Body(body).body->SetFixedRotation(fixed); }
 float PhysicsWorld::Mass(BodyId body) const { return state_->Body(body).body->GetMass(); }
+void PhysicsWorld::SetMass(BodyId body, float mass) {
+    State::BodyRecord& record = state_->Body(body);
+    record.mass = std::isfinite(mass) && mass > 0 ? mass : 0;
+    State::ApplyMass(record);
+}
+void PhysicsWorld::SetDamping(BodyId body, float linear, float angular) {
+    b2Body* b = state_->Body(body).body;
+    b->SetLinearDamping(linear);
+    b->SetAngularDamping(angular);
+}
+void PhysicsWorld::SetBodyEnabled(BodyId body, bool enabled) { state_->Body(body).body->SetEnabled(enabled); }
+void PhysicsWorld::ApplyForceAt(BodyId body, glm::vec2 force, glm::vec2 worldPoint) {
+    state_->Body(body).body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+}
+void PhysicsWorld::ApplyAngularImpulse(BodyId body, float impulse) {
+    state_->Body(body).body->ApplyAngularImpulse(impulse, true);
+}
 
 ColliderId PhysicsWorld::AddCollider(BodyId body, const ColliderDef& def) {
     State::BodyRecord& owner = state_->Body(body);
@@ -343,6 +381,7 @@ void PhysicsWorld::RemoveCollider(ColliderId collider) {
     for (b2Fixture* fixture : it->second.fixtures) owner.body->DestroyFixture(fixture);
     std::erase(owner.colliders, collider);
     state_->colliders.erase(it);
+    State::ApplyMass(owner);
 }
 
 bool PhysicsWorld::ColliderExists(ColliderId collider) const { return state_->colliders.count(collider) > 0; }
@@ -450,6 +489,10 @@ bool PhysicsWorld::IsTouchingLayers(ColliderId collider, std::uint32_t layerMask
     return touching;
 }
 
+bool PhysicsWorld::InContact(ColliderId a, ColliderId b) const {
+    return state_->touching.count(State::PairKey(a, b)) > 0;
+}
+
 Bounds PhysicsWorld::ColliderBounds(ColliderId collider) const {
     const State::ColliderRecord& record = state_->Collider(collider);
     const b2Body* body = state_->Body(record.body).body;
@@ -500,6 +543,8 @@ void PhysicsWorld::DestroyJoint(JointId joint) {
     state_->world.DestroyJoint(it->second.joint);
     state_->joints.erase(it);
 }
+
+bool PhysicsWorld::JointExists(JointId joint) const { return state_->joints.count(joint) > 0; }
 
 void PhysicsWorld::SetMotorSpeed(JointId joint, float degreesPerSecond) {
     b2WheelJoint* j = state_->Joint(joint).joint;

@@ -40,6 +40,8 @@ struct ColliderShape {
     /// Polygon: closed paths, combined by the even-odd rule (a path inside another is a hole); concave
     /// ones are split into convex pieces.
     std::vector<std::vector<glm::vec2>> paths;
+
+    bool operator==(const ColliderShape&) const = default;
 };
 
 /// Layers are 0 to 31; a layer mask has bit n for layer n.
@@ -128,7 +130,15 @@ public:
     void SetGravityScale(BodyId body, float scale);
     float GravityScale(BodyId body) const;
     void SetFixedRotation(BodyId body, bool fixed);
+    void SetDamping(BodyId body, float linear, float angular);
+    /// A disabled body and its colliders take part in nothing; its joints rest.
+    void SetBodyEnabled(BodyId body, bool enabled);
+    void ApplyForceAt(BodyId body, glm::vec2 force, glm::vec2 worldPoint);
+    void ApplyAngularImpulse(BodyId body, float impulse);
     float Mass(BodyId body) const;
+    /// Keeps the body's mass at `mass` whatever its shapes (the inertia scales with it); 0 goes back to the
+    /// mass of the shapes' density.
+    void SetMass(BodyId body, float mass);
 
     ColliderId AddCollider(BodyId body, const ColliderDef& def);
     void RemoveCollider(ColliderId collider);
@@ -158,11 +168,14 @@ public:
     /// Whether the two touch or overlap now, resting contact included.
     bool IsTouching(ColliderId a, ColliderId b) const;
     bool IsTouchingLayers(ColliderId collider, std::uint32_t layerMask = kAllLayers) const;
+    /// Whether the two are in contact as of the last step (or since a shape change ended it).
+    bool InContact(ColliderId a, ColliderId b) const;
     /// The world box around the collider's shape, without the engine's skin.
     Bounds ColliderBounds(ColliderId collider) const;
 
     JointId CreateWheelJoint(const WheelJointDef& def);
     void DestroyJoint(JointId joint);
+    bool JointExists(JointId joint) const;
     void SetMotorSpeed(JointId joint, float degreesPerSecond);
     float MotorSpeed(JointId joint) const;
     void SetMaxMotorTorque(JointId joint, float torque);

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Collider2D;
 class Object;
 class Transform;
 struct TypeInfo;
@@ -54,6 +55,15 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+    /// Physics messages, after each physics step, to the components of both objects whose colliders meet and of
+    /// the objects that carry their bodies; `other` is the collider on the far side. Stay comes once a step
+    /// while a trigger overlaps, from the step after Enter on.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
 
 private:
     friend class Object;

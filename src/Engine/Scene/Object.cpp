@@ -67,7 +67,7 @@ void Object::PropagateActive(bool wasActive) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (!o->active_) continue;  // its subtree did not change
+        if (o != this && !o->active_) continue;  // its subtree did not change
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (!c->awoken_ || !c->enabled_) continue;

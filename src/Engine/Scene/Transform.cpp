@@ -7,14 +7,15 @@
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
-namespace {
 
 // Rotations compose as z, then x, then y, the usual order for 2D games with a flip about y.
-glm::quat FromEuler(glm::vec3 degrees) {
+glm::quat EulerRotation(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
+
+namespace {
 
 glm::vec3 ToEuler(glm::quat q) {
     glm::mat4 m = glm::mat4_cast(q);
@@ -46,7 +47,7 @@ glm::mat4 SafeInverse(const glm::mat4& m) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerRotation(degrees); }
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
@@ -81,7 +82,7 @@ void Transform::SetRotation(glm::quat r) {
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerRotation(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
     Object* p = owner_.parent();

@@ -52,6 +52,9 @@ private:
     glm::vec3 localScale_{1.0f};
 };
 
+/// The rotation of Euler angles in degrees, as transforms read them: z first, then x, then y.
+glm::quat EulerRotation(glm::vec3 degrees);
+
 /// A 4x4 inverse that stays finite when a scale is zero: the degenerate axis maps to zero.
 glm::mat4 SafeInverse(const glm::mat4& m);
 

@@ -97,7 +97,9 @@ struct ValueTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 template <class A>
 struct ValueTraits<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static constexpr bool supported = true;
-    static Value To(const std::shared_ptr<A>& a) { return std::static_pointer_cast<Asset>(a); }
+    static Value To(const std::shared_ptr<A>& a) {
+        return std::static_pointer_cast<Asset>(std::const_pointer_cast<std::remove_const_t<A>>(a));
+    }
     static std::shared_ptr<A> From(const Value& v) {
         if (auto* a = std::get_if<std::shared_ptr<Asset>>(&v)) return std::dynamic_pointer_cast<A>(*a);
         return nullptr;

@@ -42,10 +42,13 @@ children:
 TEST_F(Lifecycle, InactiveObjectsWaitForTheirFirstActivation) {
     Recorder* r = Make("x");
     r->object().SetActive(false);
+    // The object's own components are told, not only those beneath it.
+    EXPECT_EQ(Recorder::journal.back(), "x.OnDisable");
     Frames(2);
     EXPECT_EQ(r->updates, 0);
     EXPECT_EQ(std::count(Recorder::journal.begin(), Recorder::journal.end(), "x.Start"), 0);
     r->object().SetActive(true);
+    EXPECT_EQ(Recorder::journal.back(), "x.OnEnable");
     Frames(1);
     EXPECT_EQ(std::count(Recorder::journal.begin(), Recorder::journal.end(), "x.Start"), 1);
     EXPECT_EQ(r->updates, 1);
