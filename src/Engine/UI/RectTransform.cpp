@@ -28,11 +28,9 @@ public:
         glm::vec2 local(t.localPosition());
         // Someone moved it since the last pass: keep that as its position.
         if (rt.placedOnce_ && local != rt.placed_) rt.anchoredPosition += local - rt.placed_;
-        rt.size_ = rt.sizeDelta;
         if (RectTransform* parent = ParentRect(rt)) {
             Rect p = parent->rect();
             glm::vec2 lo = p.min + rt.anchorMin * p.size, hi = p.min + rt.anchorMax * p.size;
-            rt.size_ = hi - lo + rt.sizeDelta;
             glm::vec2 anchorPoint = lo + (hi - lo) * rt.pivot;
             t.SetLocalPosition(anchorPoint + rt.anchoredPosition);
         } else if (!o.GetComponent<Canvas>()) {
@@ -60,7 +58,15 @@ RectTransform* ParentRect(const Component& c) {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const { return Rect{-pivot * size_, size_}; }
+glm::vec2 RectTransform::size() const {
+    RectTransform* parent = ParentRect(*this);
+    return parent ? (anchorMax - anchorMin) * parent->size() + sizeDelta : sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    glm::vec2 s = size();
+    return Rect{-pivot * s, s};
+}
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     Rect r = rect();
@@ -70,9 +76,8 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    float span = size_[axis] - sizeDelta[axis];
+    float span = this->size()[axis] - sizeDelta[axis];
     sizeDelta[axis] = size - span;
-    size_[axis] = size;
 }
 
 void RectTransform::ForceUpdate() { LayoutPass::Place(*this); }

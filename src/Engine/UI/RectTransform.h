@@ -29,8 +29,9 @@ public:
     glm::vec2 anchoredPosition{0};
     glm::vec2 sizeDelta{1};
 
-    /// Its rectangle in its own local units, the pivot at the origin (as of the last layout).
+    /// Its rectangle in its own local units, the pivot at the origin, from its anchors and its parent's rectangle now.
     Rect rect() const;
+    glm::vec2 size() const;
     /// The four corners in world units: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
     /// Sets the size along one axis (0: x, 1: y) by changing `sizeDelta`.
@@ -41,7 +42,6 @@ public:
     /// The layout pass: every rectangle tree from its top, then the canvases' drawing order. The UI's draw hook.
     static void LayoutAll();
 
-    void Awake() override { size_ = sizeDelta; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -49,7 +49,6 @@ public:
 
 private:
     friend class LayoutPass;
-    glm::vec2 size_{1};
     glm::vec2 placed_{0};  // the local x and y that the last pass set
     bool placedOnce_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ namespace {
 constexpr float kStopSpeed = 1;        // units a second below which gliding stops
 constexpr float kVelocityFollow = 10;  // how fast the measured speed follows the drag, per second
 constexpr float kRubber = 0.55f;       // how stiffly an over-drag resists
+constexpr float kSlack = 0.01f;        // units out of range that count as in range (rounding)
 
 // Resistance past the end: the further out, the less it moves.
 float Rubber(float over, float view) {
@@ -74,9 +76,9 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
             lo -= excess * content->pivot[axis];
             hi += excess * (1 - content->pivot[axis]);
         }
-        if (lo > v.min[axis])
+        if (lo > v.min[axis] + kSlack)
             out[axis] = v.min[axis] - lo;
-        else if (hi < v.max()[axis])
+        else if (hi < v.max()[axis] - kSlack)
             out[axis] = v.max()[axis] - hi;
     }
     return out;
@@ -124,6 +126,7 @@ void ScrollRect::LateUpdate() {
     if (!content) return;
     float dt = Runtime::Current().unscaledDeltaTime();
     if (dt <= 0) return;
+    content->ForceUpdate();  // the bounds below read its pose, which the layout pass would set only later
     glm::vec2 pos = content->anchoredPosition;
     if (!dragging_) {
         glm::vec2 offset = Offset(glm::vec2(0));
@@ -157,7 +160,11 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
     dragging_ = true;
     velocity_ = glm::vec2(0);
-    pointerStart_ = PointerInParent(e);
+    // From where the finger went down, so that the content follows it exactly.
+    PointerEventData start = e;
+    if (Camera* camera = Camera::main())
+        start.worldPosition = camera->ScreenToWorldPoint(e.pressPosition, Screen::size());
+    pointerStart_ = PointerInParent(start);
     contentStart_ = content->anchoredPosition;
 }
 

@@ -7,9 +7,9 @@ namespace Engine {
 void Toggle::SetIsOn(bool value) { Set(value, true); }
 void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-void Toggle::Set(bool value, bool notify) {
+void Toggle::Set(bool value, bool notify, bool force) {
     // The one that is on in a group that needs one stays on.
-    if (!value && isOn && group && !group->allowSwitchOff && group->ActiveToggle() == this) return;
+    if (!force && !value && isOn && group && !group->allowSwitchOff && group->ActiveToggle() == this) return;
     if (value == isOn) return;
     isOn = value;
     Show();

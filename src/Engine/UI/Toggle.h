@@ -28,7 +28,9 @@ public:
     static void Describe(Type<Toggle>& type);
 
 private:
-    void Set(bool value, bool notify);
+    friend class ToggleGroup;
+    /// `force` lets the group turn off the one that was on.
+    void Set(bool value, bool notify, bool force = false);
     void Show();
 };
 

@@ -13,10 +13,7 @@ Toggle* ToggleGroup::ActiveToggle() const {
 }
 
 void ToggleGroup::SetAllTogglesOff() {
-    bool saved = allowSwitchOff;
-    allowSwitchOff = true;
-    for (Toggle* t : std::vector<Toggle*>(toggles_)) t->SetIsOn(false);
-    allowSwitchOff = saved;
+    for (Toggle* t : std::vector<Toggle*>(toggles_)) t->Set(false, true, true);
 }
 
 void ToggleGroup::Join(Toggle* t) {
@@ -27,7 +24,7 @@ void ToggleGroup::Leave(Toggle* t) { std::erase(toggles_, t); }
 
 void ToggleGroup::TurnedOn(Toggle* on) {
     for (Toggle* t : std::vector<Toggle*>(toggles_))
-        if (t != on) t->SetIsOn(false);
+        if (t != on) t->Set(false, true, true);
 }
 
 void ToggleGroup::Describe(Type<ToggleGroup>& type) { type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
