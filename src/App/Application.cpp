@@ -26,6 +26,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Loader.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace App {
 namespace {
@@ -121,6 +122,7 @@ Application::Application(const Options& options) : options_(options) {
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] { catalogue_->DeliverAnswers(); });
     runtime_->AddHook(Engine::Runtime::Phase::Animators, [] { Engine::Animator::AdvanceAll(); });
+    runtime_->AddHook(Engine::Runtime::Phase::Draw, [] { Engine::RectTransform::LayoutAll(); });
 
     RegisterScenes();
 }

@@ -13,11 +13,16 @@ std::vector<Camera*>& cameras() {
     return list;
 }
 glm::ivec2 screenSize{1280, 720};
+glm::ivec4 safeInset{0};  // left, bottom, right, top in pixels
 }  // namespace
 
 glm::ivec2 Screen::size() { return screenSize; }
 void Screen::SetSize(glm::ivec2 pixels) { screenSize = glm::max(pixels, glm::ivec2(1)); }
-glm::ivec4 Screen::safeArea() { return {0, 0, screenSize.x, screenSize.y}; }
+glm::ivec4 Screen::safeArea() {
+    return {safeInset.x, safeInset.y, screenSize.x - safeInset.x - safeInset.z,
+            screenSize.y - safeInset.y - safeInset.w};
+}
+void Screen::SetSafeInsets(glm::ivec4 pixels) { safeInset = glm::max(pixels, glm::ivec4(0)); }
 
 void Camera::OnEnable() { cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(cameras(), this); }

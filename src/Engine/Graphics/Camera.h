@@ -41,8 +41,10 @@ public:
 struct Screen {
     static glm::ivec2 size();
     static void SetSize(glm::ivec2 pixels);
-    /// The safe area in pixels from the bottom-left corner (the whole screen on a desktop).
+    /// The safe area in pixels from the bottom-left corner: x, y, width, height (the whole screen on a desktop).
     static glm::ivec4 safeArea();
+    /// What a notch or rounded corners keep from each edge: left, bottom, right, top in pixels (none on a desktop).
+    static void SetSafeInsets(glm::ivec4 pixels);
 };
 
 }  // namespace Engine

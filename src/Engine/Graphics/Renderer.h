@@ -44,7 +44,8 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    SortKey sortKey() const;
+    /// Its place in the shared order; UI graphics take theirs from their canvas.
+    virtual SortKey sortKey() const;
     /// World-space bounds on x and y: min and max corners. Empty (min > max) when nothing is drawn.
     virtual std::pair<glm::vec2, glm::vec2> bounds() const = 0;
     virtual void Draw(Renderer2D& out) = 0;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/FontAsset.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Texture.h"
 
@@ -52,6 +53,11 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
                 if (auto s = std::dynamic_pointer_cast<Sprite>(c.LoadNow(*sprite))) atlas->sprites.push_back(s);
             }
         return atlas;
+    });
+    catalogue.RegisterLoader("Font", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
+        auto asset = std::make_shared<FontAsset>();
+        asset->font = std::make_shared<Font>(c.PathOf(l));
+        return asset;
     });
 }
 

@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+constexpr float kDragThreshold = 10;  // pixels a press must move before a parent takes it as a drag
+
 std::vector<Raycastable*>& raycastables() {
     static std::vector<Raycastable*> list;
     return list;
@@ -139,6 +141,7 @@ void Input::Dispatch(const RawEvent& e) {
             phase_ = TouchPhase::Began;
             position_ = pressPosition_ = e.pixels;
             dragging_ = false;
+            clickable_ = true;
             Object* target = Pick(e.pixels);
             press_ = Handle<Object>(target);
             data.position = data.pressPosition = e.pixels;
@@ -162,13 +165,25 @@ void Input::Dispatch(const RawEvent& e) {
             data.pressPosition = pressPosition_;
             data.worldPosition = world(e.pixels);
             data.pointerPress = press_;
-            Object* target = press_.get();
-            if (target && !dragging_) {
-                dragging_ = true;
-                Send<BeginDragHandler>(target, [&](auto& h) { h.OnBeginDrag(data); });
+            if (press_ && !dragging_) {
+                // A drag goes to the pressed object, or the nearest parent that takes drags (a scroll view under a
+                // button). Handing it to a parent waits for a clear move, and the press then ends without a click.
+                Object* target = HandlerOf<DragHandler>(press_.get());
+                if (!target) target = HandlerOf<BeginDragHandler>(press_.get());
+                if (target && target != press_.get() && glm::length(e.pixels - pressPosition_) < kDragThreshold)
+                    target = nullptr;
+                if (target) {
+                    dragging_ = true;
+                    drag_ = Handle<Object>(target);
+                    if (target != press_.get()) {
+                        Send<PointerUpHandler>(press_.get(), [&](auto& h) { h.OnPointerUp(data); });
+                        clickable_ = false;
+                    }
+                    Send<BeginDragHandler>(target, [&](auto& h) { h.OnBeginDrag(data); });
+                }
             }
             data.dragging = dragging_;
-            if (target) Send<DragHandler>(press_.get(), [&](auto& h) { h.OnDrag(data); });
+            if (dragging_ && drag_) Send<DragHandler>(drag_.get(), [&](auto& h) { h.OnDrag(data); });
             Hover(Pick(e.pixels), data);
             return;
         }
@@ -185,13 +200,15 @@ void Input::Dispatch(const RawEvent& e) {
             data.pointerPress = press_;
             data.dragging = dragging_;
             Object* target = press_.get();
-            Send<PointerUpHandler>(target, [&](auto& h) { h.OnPointerUp(data); });
-            if (dragging_ && press_) Send<EndDragHandler>(press_.get(), [&](auto& h) { h.OnEndDrag(data); });
-            if (e.kind == RawEvent::Up && press_ && Pick(position_) == press_.get())
+            if (clickable_) Send<PointerUpHandler>(target, [&](auto& h) { h.OnPointerUp(data); });
+            if (dragging_ && drag_) Send<EndDragHandler>(drag_.get(), [&](auto& h) { h.OnEndDrag(data); });
+            if (e.kind == RawEvent::Up && clickable_ && press_ && Pick(position_) == press_.get())
                 Send<PointerClickHandler>(press_.get(), [&](auto& h) { h.OnPointerClick(data); });
             Hover(nullptr, data);
             press_ = nullptr;
+            drag_ = nullptr;
             dragging_ = false;
+            clickable_ = true;
             return;
         }
     }

@@ -70,7 +70,9 @@ private:
     TouchPhase phase_ = TouchPhase::Ended;
     Handle<Object> press_;
     Handle<Object> hover_;
+    Handle<Object> drag_;  // what takes this press's drag: the pressed object or a parent
     bool dragging_ = false;
+    bool clickable_ = true;  // false once a parent took the drag
 };
 
 }  // namespace Engine

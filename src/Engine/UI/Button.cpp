@@ -11,8 +11,9 @@ void Button::OnDisable() {
     held_ = false;
 }
 
-void Button::OnPointerDown(PointerEventData&) {
+void Button::OnPointerDown(PointerEventData& e) {
     if (!interactable) return;
+    Selectable::OnPointerDown(e);
     held_ = true;
     restingScale_ = transform().localScale();
     transform().SetLocalScale(restingScale_ * pressedScale);
@@ -29,9 +30,7 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 void Button::Describe(Type<Button>& type) {
-    type.Field("interactable", &Button::interactable)
-        .Field("pressedScale", &Button::pressedScale)
-        .Event("onClick", &Button::onClick);
+    type.Base<Selectable>().Field("pressedScale", &Button::pressedScale).Event("onClick", &Button::onClick);
 }
 
 }  // namespace Engine

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
-#include "Engine/Input/Pointer.h"
-#include "Engine/Scene/Component.h"
-#include "Engine/Scene/Type.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Engine {
 
-/// A pressable button: it dips while held and raises `onClick` when released over itself.
-class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+/// A pressable button, for sprites with a collider and for UI graphics alike: it dips while held and raises
+/// `onClick` when released over itself, while interactable.
+class Button : public Selectable, public PointerUpHandler, public PointerClickHandler {
 public:
-    bool interactable = true;
     float pressedScale = 0.92f;  // of the resting scale, while held
     Event<> onClick;
 
