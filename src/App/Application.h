@@ -17,6 +17,8 @@ class ScenePainter;
 
 namespace App {
 
+class Framework;
+
 /// What the command line sets.
 struct Options {
     glm::ivec2 size{1280, 720};
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Engine::AudioDevice> audio_;
     std::unique_ptr<Engine::GraphicsDevice> device_;
     std::unique_ptr<Engine::ScenePainter> painter_;
+    std::unique_ptr<Framework> framework_;
     bool paused_ = false;
 };
 
