@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Road.h"
+
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,18 +28,9 @@ constexpr float kMaxStep = 600.0f;  // seconds one `step` may run
 using json = nlohmann::json;
 
 json RectOf(Engine::Object& o) {
-    std::pair<glm::vec2, glm::vec2> b{glm::vec2(1), glm::vec2(-1)};
-    if (auto* c = o.GetComponent<Engine::Collider2D>())
-        b = c->bounds();
-    else if (auto* r = o.GetComponent<Engine::Renderer>())
-        b = r->bounds();
-    Engine::Camera* camera = Engine::Camera::main();
-    if (!camera || b.first.x > b.second.x) return nullptr;
-    glm::ivec2 screen = Engine::Screen::size();
-    glm::vec2 a = camera->WorldToScreenPoint(glm::vec3(b.first, 0), screen);
-    glm::vec2 z = camera->WorldToScreenPoint(glm::vec3(b.second, 0), screen);
-    glm::vec2 lo = glm::min(a, z), hi = glm::max(a, z);
-    return json::array({std::round(lo.x), std::round(lo.y), std::round(hi.x - lo.x), std::round(hi.y - lo.y)});
+    auto r = ScreenRect(o);
+    if (!r) return nullptr;
+    return json::array({std::round(r->x), std::round(r->y), std::round(r->z), std::round(r->w)});
 }
 
 }  // namespace
@@ -74,6 +67,25 @@ Driver::~Driver() {
     Engine::Log::RemoveListener(collected_->listener);
 }
 
+Pointer Driver::MakePointer() {
+    auto& input = Engine::Input::Get();
+    Pointer p;
+    p.step = [this](float seconds) { Step(seconds); };
+    p.down = [this, &input](glm::vec2 at) {
+        input.PushDown(at);
+        Step(kFrame);
+    };
+    p.move = [this, &input](glm::vec2 at) {
+        input.PushMove(at);
+        Step(kFrame);
+    };
+    p.up = [this, &input] {
+        input.PushUp();
+        Step(kFrame);
+    };
+    return p;
+}
+
 void Driver::Step(float seconds) {
     if (paused_) return;
     int frames = std::max(1, int(std::lround(seconds / kFrame)));
@@ -86,8 +98,9 @@ std::string Driver::Answer(bool ok, const std::string& error, const std::string&
     a["ok"] = ok;
     if (!ok) a["error"] = error;
     a["scene"] = app_->runtime().scenes().active().name();
-    a["game"] = nullptr;
-    a["blocked"] = false;
+    std::string game = CurrentGameName();
+    a["game"] = game.empty() ? json(nullptr) : json(game);
+    a["blocked"] = TouchBlocked();
     a["log"] = std::exchange(collected_->log, json::array());
     a["events"] = std::exchange(collected_->events, json::array());
     a["opened"] = std::exchange(collected_->opened, json::array());
@@ -165,13 +178,20 @@ std::string Driver::Execute(const std::string& line) {
             app_->Screenshot().Save(file);
             return Answer(true, "", "", "");
         }
-        if (command == "list") return Answer(true, "", "sequences", "[]");
-        if (command == "open") {
+        if (command == "list") {
+            json sequences = json::array();
+            for (const MenuSequence& m : ReadMenus(*app_)) sequences.push_back({{"name", m.name}, {"games", m.games}});
+            return Answer(true, "", "sequences", sequences.dump());
+        }
+        if (command == "open" || command == "play") {
+            if (paused_) return fail("the app is paused");
             std::string name;
             std::getline(in >> std::ws, name);
-            return fail("no sequence named \"" + name + "\" is reached by the menus");
+            if (command == "open" && name.empty()) return fail("open wants the name of a sequence");
+            Pointer pointer = MakePointer();
+            std::string error = command == "open" ? OpenSequence(*app_, pointer, name) : PlayCurrentGame(*app_, pointer);
+            return error.empty() ? Answer(true, "", "", "") : fail(error);
         }
-        if (command == "play") return fail("no game is running");
         if (command == "pause" || command == "resume") {
             paused_ = command == "pause";
             app_->runtime().SendPause(paused_);

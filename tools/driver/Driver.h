@@ -9,6 +9,8 @@
 
 namespace Driver {
 
+struct Pointer;
+
 /// The development driver: the real app with no window, at a fixed 1/60 s a frame. It reads one command a line
 /// and answers each with one line of JSON. Tests, the gallery and the benchmarks use it through this class.
 class Driver {
@@ -27,6 +29,8 @@ public:
 private:
     struct Collected;
     void Step(float seconds);
+    /// The driver's own pointer events and frames, for `open` and `play`.
+    Pointer MakePointer();
     std::string Answer(bool ok, const std::string& error, const std::string& extraKey, const std::string& extraJson);
 
     std::unique_ptr<App::Application> app_;
