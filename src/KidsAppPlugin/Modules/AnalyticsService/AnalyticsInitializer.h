@@ -12,6 +12,8 @@ public:
     static constexpr float kReleaseDelay = 2;  // seconds after readiness
 
     static bool IsInitialized() { return isInitialized_; }
+    /// Back to the launch state, for tests.
+    static void ResetState() { isInitialized_ = false; }
 
     void Awake() override;
     void Start() override;
