@@ -186,7 +186,22 @@ void AudioDeviceImpl::PlayOneShot(int owner, std::shared_ptr<const AudioClip> cl
 
 AudioDevice::AudioDevice(std::shared_ptr<AudioDeviceImpl> impl) : impl_(std::move(impl)) {}
 
-AudioDevice::~AudioDevice() { impl_->Close(); }
+namespace {
+AudioDevice* current = nullptr;
+}  // namespace
+
+AudioDevice& AudioDevice::Current() {
+    if (current) return *current;
+    static std::unique_ptr<AudioDevice> silent = OpenSilent();
+    return *silent;
+}
+
+void AudioDevice::SetCurrent(AudioDevice* device) { current = device; }
+
+AudioDevice::~AudioDevice() {
+    if (current == this) current = nullptr;
+    impl_->Close();
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::make_shared<AudioDeviceImpl>()));

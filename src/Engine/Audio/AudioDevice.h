@@ -26,6 +26,12 @@ public:
     static std::unique_ptr<AudioDevice> OpenLoopback(SampleType type = SampleType::Float32,
                                                      int sampleRate = kLoopbackRate);
 
+    /// The app's device, for the components that make sound. Without one set, a silent device answers, so
+    /// sound code runs the same in tests and tools.
+    static AudioDevice& Current();
+    /// `device` must outlive its time as current; pass null before it goes.
+    static void SetCurrent(AudioDevice* device);
+
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

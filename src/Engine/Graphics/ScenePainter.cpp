@@ -1,12 +1,16 @@
 #include "Engine/Graphics/ScenePainter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
+namespace {
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+}  // namespace
 
 std::vector<Renderer*> ScenePainter::SortedRenderers() {
     std::vector<std::pair<SortKey, Renderer*>> keyed;
@@ -20,14 +24,31 @@ std::vector<Renderer*> ScenePainter::SortedRenderers() {
 }
 
 void ScenePainter::Paint(glm::ivec2 target) {
-    Camera* camera = Camera::main();
-    if (!camera) return;
-    float aspect = float(target.x) / float(std::max(1, target.y));
-    renderer_.Begin(camera->ViewProjection(aspect), target);
-    order_ = SortedRenderers();
-    for (Renderer* r : order_) r->Draw(renderer_);
-    renderer_.End();
+    Prepare(target);
+    Submit();
 }
+
+bool ScenePainter::Prepare(glm::ivec2 target) {
+    Camera* camera = Camera::main();
+    float aspect = float(target.x) / float(std::max(1, target.y));
+    // With no camera nothing is drawn but the clear.
+    renderer_.Begin(camera ? camera->ViewProjection(aspect) : glm::mat4(0), target);
+    if (camera) {
+        order_ = SortedRenderers();
+        for (Renderer* r : order_) r->Draw(renderer_);
+    } else {
+        order_.clear();
+    }
+    // A new background is a new picture too.
+    std::uint64_t fingerprint = renderer_.Fingerprint();
+    glm::vec4 background = BackgroundColor();
+    for (int i = 0; i < 4; ++i) fingerprint = (fingerprint ^ std::hash<float>{}(background[i])) * kHashPrime;
+    bool changed = fingerprint != lastFingerprint_;
+    lastFingerprint_ = fingerprint;
+    return changed;
+}
+
+void ScenePainter::Submit() { renderer_.End(); }
 
 }  // namespace Engine
 

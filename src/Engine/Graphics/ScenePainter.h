@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,12 @@ public:
     static glm::vec4 BackgroundColor();
     /// Draws into whatever framebuffer is bound, of `target` pixels, over what is there.
     void Paint(glm::ivec2 target);
+
+    /// The first half of Paint: sorts the renderers and collects their submissions, sending nothing to GL.
+    /// Gives whether the frame would look different from the one last collected (the background included).
+    bool Prepare(glm::ivec2 target);
+    /// The second half: draws what Prepare collected into the bound framebuffer.
+    void Submit();
     /// The renderers in drawing order (back first), as of the last call; picking walks it from the front.
     static std::vector<Renderer*> SortedRenderers();
     const RenderStats& stats() const { return renderer_.stats(); }
@@ -23,6 +30,7 @@ public:
 private:
     Renderer2D renderer_;
     std::vector<Renderer*> order_;
+    std::uint64_t lastFingerprint_ = 0;
 };
 
 }  // namespace Engine
