@@ -12,14 +12,24 @@ namespace {
 constexpr std::uint64_t kHashPrime = 1099511628211ull;
 }  // namespace
 
-std::vector<Renderer*> ScenePainter::SortedRenderers() {
-    std::vector<std::pair<SortKey, Renderer*>> keyed;
+namespace {
+
+// Reuses the buffers it is given, so that a frame no bigger than an earlier one allocates nothing.
+void SortInto(std::vector<std::pair<SortKey, Renderer*>>& keyed, std::vector<Renderer*>& out) {
+    keyed.clear();
     for (Renderer* r : Renderer::All())
         if (r->isActiveAndEnabled()) keyed.emplace_back(r->sortKey(), r);
     std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<Renderer*> out;
-    out.reserve(keyed.size());
+    out.clear();
     for (auto& [k, r] : keyed) out.push_back(r);
+}
+
+}  // namespace
+
+std::vector<Renderer*> ScenePainter::SortedRenderers() {
+    std::vector<std::pair<SortKey, Renderer*>> keyed;
+    std::vector<Renderer*> out;
+    SortInto(keyed, out);
     return out;
 }
 
@@ -34,7 +44,7 @@ bool ScenePainter::Prepare(glm::ivec2 target) {
     // With no camera nothing is drawn but the clear.
     renderer_.Begin(camera ? camera->ViewProjection(aspect) : glm::mat4(0), target);
     if (camera) {
-        order_ = SortedRenderers();
+        SortInto(keyed_, order_);
         for (Renderer* r : order_) r->Draw(renderer_);
     } else {
         order_.clear();

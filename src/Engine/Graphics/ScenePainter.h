@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Renderer2D.h"
 
 namespace Engine {
-
-class Renderer;
 
 /// Draws the scenes through the main camera: every enabled renderer in the shared order, back to front.
 class ScenePainter {
@@ -30,6 +29,7 @@ public:
 private:
     Renderer2D renderer_;
     std::vector<Renderer*> order_;
+    std::vector<std::pair<SortKey, Renderer*>> keyed_;
     std::uint64_t lastFingerprint_ = 0;
 };
 
