@@ -201,6 +201,7 @@ void Application::RegisterScenes() {
         auto number = kSceneNumbers.find(name);
         int index = number == kSceneNumbers.end() ? -1 : number->second;
         std::string path = catalogue_->PathOf(l);
+        sceneNames_.push_back(name);
         runtime_->scenes().Register(index, name, [path](Engine::Scene& scene) {
             Engine::Loader::BuildScene(Engine::ReadYamlFile(path), scene, Engine::Loader::DefaultEnvironment());
         });

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Platform/Settings.h"
 
@@ -94,6 +95,8 @@ public:
     Engine::LocalAnalyticsService& analytics() { return *analytics_; }
     const Engine::Settings& settings() const { return settings_; }
     const Options& options() const { return options_; }
+    /// The scenes of the content, in the catalogue's order.
+    const std::vector<std::string>& sceneNames() const { return sceneNames_; }
 
 private:
     void OpenPlatform(const std::string& contentDir);
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<Engine::Catalogue> catalogue_;
     std::unique_ptr<Engine::GraphicsDevice> device_;
     std::unique_ptr<Engine::ScenePainter> painter_;
+    std::vector<std::string> sceneNames_;
     int displayRate_ = kDefaultFrameRate;
     bool paused_ = false;
     bool quit_ = false;
