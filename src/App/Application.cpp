@@ -105,7 +105,7 @@ Application::Application(const Options& options) : options_(options) {
     catalogue_ = std::make_unique<Engine::Catalogue>();
     std::string content = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
     catalogue_->Open(content);
-    OpenPlatform(content);
+    settings_ = Engine::Settings::Load(std::filesystem::path(content) / kSettingsFile, options_.settingsFile);
 
     Engine::WindowOptions window;
     window.size = options_.size;
@@ -116,6 +116,8 @@ Application::Application(const Options& options) : options_(options) {
     painter_ = std::make_unique<Engine::ScenePainter>();
     Engine::Screen::SetSize(options_.headless ? options_.size : device_->DrawableSize());
     UpdateDisplayRate();
+    // After the window, so that a missing display is the one line said.
+    OpenPlatform(content);
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
     RegisterComponents();
@@ -148,8 +150,6 @@ Application::Application(const Options& options) : options_(options) {
 }
 
 void Application::OpenPlatform(const std::string& contentDir) {
-    namespace fs = std::filesystem;
-    settings_ = Engine::Settings::Load(fs::path(contentDir) / kSettingsFile, options_.settingsFile);
     files_ = std::make_unique<Engine::Files>(options_.dataDir, contentDir);
     preferences_ = std::make_unique<Engine::Preferences>(files_->DataFolder() / kPreferencesFile);
     analytics_ = std::make_unique<Engine::LocalAnalyticsService>(files_->DataFolder());
