@@ -88,6 +88,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
     return texture;
 }
 
+std::uint64_t Texture::NextRevision() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+void Texture::MarkChanged() { revision_ = NextRevision(); }
+
 void Texture::Update(const PixelRect& region, const Image& pixels) {
     if (pixels.format() != format_ || pixels.width() != region.width || pixels.height() != region.height ||
         region.x < 0 || region.y < 0 || region.x + region.width > width_ || region.y + region.height > height_) {
@@ -114,6 +121,7 @@ void Texture::Upload(const PixelRect& region, const Image& pixels) {
 }
 
 void Texture::RefreshMipmaps() {
+    MarkChanged();
     if (options_.filter != TextureFilter::Trilinear) {
         return;
     }
@@ -123,6 +131,7 @@ void Texture::RefreshMipmaps() {
 
 void Texture::SetWrap(TextureWrap wrap) {
     options_.wrap = wrap;
+    MarkChanged();
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));
