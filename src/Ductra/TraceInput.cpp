@@ -183,7 +183,11 @@ float TraceInput::GetProgress() {
     const auto& points = Points();
     float s = geometryRanges[size_t(geometryIndex)].Start;
     for (int k = 1; k <= pointIndex; ++k) s += PlaneDistance(points[size_t(k) - 1], points[size_t(k)]);
-    if (Engine::Object* brush = Brush()) s += PlaneDistance(CurrentPoint(), brush->transform().position());
+    // Going backward the brush lies behind the cursor's point, so its distance counts against the length.
+    if (Engine::Object* brush = Brush()) {
+        const float away = PlaneDistance(CurrentPoint(), brush->transform().position());
+        s += MoveDirection == Move::Backward ? -away : away;
+    }
     return std::clamp(s / (geometryRanges.back().End - Eps), 0.0f, 1.0f);
 }
 
