@@ -1,4 +1,12 @@
 #include "App/Application.h"
+#include "Ductra/Geometry.h"
+#include "Ductra/GeometryContainer.h"
+#include "Ductra/TraceBrushMover.h"
+#include "Ductra/TraceCanvasScaler.h"
+#include "Ductra/TraceFiller.h"
+#include "Ductra/TraceInput.h"
+#include "Ductra/TracePainter.h"
+#include "Ductra/TracingGameManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
@@ -96,6 +104,20 @@ void RegisterComponents() {
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<ContentSizeFitter>("ContentSizeFitter");
     RegisterType<LayoutElement>("LayoutElement");
+    RegisterEnum<Ductra::TraceInput::Move>({{"Forward", 0}, {"Backward", 1}});
+    RegisterEnum<Ductra::TracePainter::Quality>({{"High", 1}, {"Medium", 2}, {"Low", 4}});
+    RegisterType<Ductra::Geometry>("Ductra.Geometry");
+    RegisterType<Ductra::Line>("Ductra.Line");
+    RegisterType<Ductra::Curve>("Ductra.Curve");
+    RegisterType<Ductra::Dot>("Ductra.Dot");
+    RegisterType<Ductra::GeometryContainer>("Ductra.GeometryContainer");
+    RegisterType<Ductra::TraceInput>("Ductra.TraceInput");
+    RegisterType<Ductra::TracePainter>("Ductra.TracePainter");
+    RegisterType<Ductra::TraceBrushMover>("Ductra.TraceBrushMover");
+    RegisterType<Ductra::TraceFiller>("Ductra.TraceFiller");
+    RegisterType<Ductra::TraceCanvasScaler>("Ductra.TraceCanvasScaler");
+    RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingGameManager>(
+        "VexoBase.Core.GameTemplates.Tracing.TracingGameManager");
 }
 
 }  // namespace App
