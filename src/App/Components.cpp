@@ -1,12 +1,15 @@
 #include "App/Application.h"
+#include "Ductra/EventSystemHelper.h"
 #include "Ductra/Geometry.h"
 #include "Ductra/GeometryContainer.h"
 #include "Ductra/TraceBrushMover.h"
+#include "Ductra/TraceCanvasHelper.h"
 #include "Ductra/TraceCanvasScaler.h"
 #include "Ductra/TraceFiller.h"
 #include "Ductra/TraceInput.h"
 #include "Ductra/TracePainter.h"
 #include "Ductra/TracingGameManager.h"
+#include "Ductra/TracingHint.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
@@ -29,6 +32,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/PointerInputModule.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeArea.h"
 #include "Engine/UI/ScrollRect.h"
@@ -99,6 +103,7 @@ void RegisterComponents() {
     RegisterType<Slider>("Slider");
     RegisterType<ScrollRect>("ScrollRect");
     RegisterType<EventTrigger>("EventTrigger");
+    RegisterType<PointerInputModule>("PointerInputModule");
     RegisterType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     RegisterType<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
@@ -116,8 +121,12 @@ void RegisterComponents() {
     RegisterType<Ductra::TraceBrushMover>("Ductra.TraceBrushMover");
     RegisterType<Ductra::TraceFiller>("Ductra.TraceFiller");
     RegisterType<Ductra::TraceCanvasScaler>("Ductra.TraceCanvasScaler");
+    RegisterType<Ductra::TraceCanvasHelper>("Ductra.TraceCanvasHelper");
+    RegisterType<Ductra::EventSystemHelper>("Ductra.EventSystemHelper");
     RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingGameManager>(
         "VexoBase.Core.GameTemplates.Tracing.TracingGameManager");
+    RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingHint>(
+        "VexoBase.Core.GameTemplates.Tracing.TracingHint");
 }
 
 }  // namespace App
