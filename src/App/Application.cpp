@@ -26,7 +26,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Loader.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/UI/RectTransform.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringPictures.h"
 
 namespace App {
 namespace {
@@ -93,6 +95,8 @@ Application::Application(const Options& options) : options_(options) {
     catalogue_ = std::make_unique<Engine::Catalogue>();
     std::string content = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
     catalogue_->Open(content);
+    VexoBase::Core::GameTemplates::Coloring::SaveFiles::SetDataFolder(
+        options_.dataDir.empty() ? Engine::Files::DefaultDataFolder() : std::filesystem::path(options_.dataDir));
 
     Engine::WindowOptions window;
     window.size = options_.size;

@@ -32,6 +32,9 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "Engine/Painting/PaintLayer.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 
 namespace App {
 
@@ -96,6 +99,13 @@ void RegisterComponents() {
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<ContentSizeFitter>("ContentSizeFitter");
     RegisterType<LayoutElement>("LayoutElement");
+    RegisterEnum<PaintMode>({{"Default", 0}, {"Additive", 1}});
+    RegisterType<PaintLayer>("PaintLayer");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringMultipleSprites>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
+    RegisterType<ColoringTest>("ColoringTest");
 }
 
 }  // namespace App
