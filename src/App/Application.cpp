@@ -24,9 +24,9 @@
 #include "Engine/Graphics/ScenePainter.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Scene/Loader.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Platform/Files.h"
 #include "Engine/UI/RectTransform.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringPictures.h"
 

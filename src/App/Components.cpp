@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/VideoPlayer.h"
+#include "Engine/Painting/PaintLayer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -32,7 +33,6 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
-#include "Engine/Painting/PaintLayer.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 

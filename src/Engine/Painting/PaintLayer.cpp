@@ -21,10 +21,10 @@
 namespace Engine {
 namespace {
 
-constexpr float kDabSpacing = 0.2f;     // of the radius: close enough that the dabs merge into a line
-constexpr float kMinSpacing = 0.5f;     // pixels
-constexpr float kCurveStep = 0.5f;      // pixels of path between samples of a curve
-constexpr int kMouseFinger = 0;         // the finger the controller's strokes are drawn with
+constexpr float kDabSpacing = 0.2f;  // of the radius: close enough that the dabs merge into a line
+constexpr float kMinSpacing = 0.5f;  // pixels
+constexpr float kCurveStep = 0.5f;   // pixels of path between samples of a curve
+constexpr int kMouseFinger = 0;      // the finger the controller's strokes are drawn with
 constexpr glm::vec4 kWhole{0, 0, 1, 1};
 
 std::vector<PaintLayer*>& Layers() {
@@ -327,18 +327,31 @@ void PaintLayer::DropOldestState() {
 
 void PaintLayer::TrimHistory() {
     while (TotalHistoryBytes() > historyBudgetBytes) {
+        // The oldest of the states that can go: the first of a layer that has undo steps, or the last of one
+        // that has redo steps. The state a canvas shows stays.
         PaintLayer* oldest = nullptr;
+        bool redo = false;
         std::uint64_t sequence = std::numeric_limits<std::uint64_t>::max();
         for (PaintLayer* layer : Layers()) {
-            // A layer's current state goes last: dropping it takes no step away, only the start of its history.
-            if (layer->current_ < 1) continue;
-            if (layer->states_.front().sequence < sequence) {
+            if (layer->current_ >= 1 && layer->states_.front().sequence < sequence) {
                 sequence = layer->states_.front().sequence;
                 oldest = layer;
+                redo = false;
+            }
+            if (layer->current_ >= 0 && layer->current_ + 1 < int(layer->states_.size()) &&
+                layer->states_.back().sequence < sequence) {
+                sequence = layer->states_.back().sequence;
+                oldest = layer;
+                redo = true;
             }
         }
         if (!oldest) return;
-        oldest->DropOldestState();
+        if (redo) {
+            TotalHistoryBytes() -= BytesOf(*oldest->states_.back().picture);
+            oldest->states_.pop_back();
+        } else {
+            oldest->DropOldestState();
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 namespace Engine {
 class PaintLayer;
 class Texture;
-}
+}  // namespace Engine
 
 namespace VexoBase::Core::GameTemplates::Coloring {
 

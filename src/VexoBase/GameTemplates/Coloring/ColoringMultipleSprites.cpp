@@ -67,9 +67,7 @@ glm::ivec2 ColoringMultipleSprites::WorldToTexture(glm::vec2 world, const Engine
     return WorldToPicture(world, renderer);
 }
 
-void ColoringMultipleSprites::Awake() {
-    _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>();
-}
+void ColoringMultipleSprites::Awake() { _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>(); }
 
 void ColoringMultipleSprites::Start() {
     if (InitializeOnStart) Initialize();

@@ -41,7 +41,7 @@ public:
     std::string UniqueId;  // empty: never saved
     bool InitializeOnStart = true;
     bool UseFixedPoints = false;
-    std::vector<glm::vec2> Points;  // world points, one region each, in order
+    std::vector<glm::vec2> Points;                  // world points, one region each, in order
     std::shared_ptr<Engine::Sprite> BorderTexture;  // the outlines; made from the picture when empty
     bool _isBucketColoring = false;
     bool UseSpeed = false;
