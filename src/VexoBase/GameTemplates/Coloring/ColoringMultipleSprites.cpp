@@ -313,6 +313,7 @@ void ColoringMultipleSprites::WriteSave(SaveJob& job) {
         }
     }
     try {
+        std::filesystem::create_directories(job.path.parent_path());
         TopDown(job.picture, width_, height_).Save(job.path.string());
         Engine::Log::Info("File saved at: {}", job.path.string());
     } catch (const std::exception& e) {
