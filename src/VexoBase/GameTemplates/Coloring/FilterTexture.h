@@ -18,8 +18,8 @@ class FilterTexture {
 public:
     FilterTexture(const Engine::Image& source, glm::u8vec4 key, int tolerance);
 
-    /// The filtered copy, owned by the filter until Dispose().
-    const std::shared_ptr<Engine::Texture>& GetTexture() const { return _textureCopy; }
+    /// The filtered copy, owned by the filter until Dispose(); uploaded on first use.
+    const std::shared_ptr<Engine::Texture>& GetTexture();
     /// The same pixels on the CPU, top row first.
     const Engine::Image& pixels() const { return pixels_; }
     void Dispose();

@@ -43,20 +43,25 @@ bool RegionFinder::IsVisited(int index) const {
 }
 
 Region RegionFinder::Grow(int startX, int startY) {
-    Region region;
     const int w = _textureWidth, h = _textureHeight;
     const int seed = startX + startY * w;
     SetVisited(seed);
-    queue_.clear();
-    queue_.push_back(seed);
+    std::vector<int>& region = queue_;
+    region.clear();
+    region.push_back(seed);
     // The queue is the region: indices are appended in the order they are taken, never removed.
-    for (std::size_t head = 0; head < queue_.size(); ++head) {
-        const int i = queue_[head];
-        const int x = i % w, y = i / w;
+    const double inverseWidth = 1.0 / double(w);
+    for (std::size_t head = 0; head < region.size(); ++head) {
+        const int i = region[head];
+        // The row by multiplication, corrected for rounding: a division per pixel costs more.
+        int y = int(double(i) * inverseWidth);
+        if (y * w > i) --y;
+        if ((y + 1) * w <= i) ++y;
+        const int x = i - y * w;
         const auto visit = [&](int n) {
             if (_textureArray[std::size_t(n)] == 1 && !IsVisited(n)) {
                 SetVisited(n);
-                queue_.push_back(n);
+                region.push_back(n);
             }
         };
         if (x > 0) visit(i - 1);
@@ -64,15 +69,21 @@ Region RegionFinder::Grow(int startX, int startY) {
         if (y > 0) visit(i - w);
         if (y < h - 1) visit(i + w);
     }
-    region.assign(queue_.begin(), queue_.end());
-    return region;
+    return Region(region.begin(), region.end());
 }
 
 bool RegionFinder::ScanSome(std::vector<Region>& out, std::size_t pixelBudget) {
     const int count = _textureWidth * _textureHeight;
     std::size_t handled = 0;
     while (scanFrom_ < count) {
-        const int i = scanFrom_++;
+        const int i = scanFrom_;
+        // Whole words of pixels already taken are passed over at once.
+        if (i % 32 == 0 && i + 32 <= count && _visitedBitmask[BitmaskWord(i)] == 0xFFFFFFFFu) {
+            scanFrom_ += 32;
+            handled += 32;
+            continue;
+        }
+        ++scanFrom_;
         ++handled;
         if (_textureArray[std::size_t(i)] != 1 || IsVisited(i)) continue;
         Region region = Grow(i % _textureWidth, i / _textureWidth);

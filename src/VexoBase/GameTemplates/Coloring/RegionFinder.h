@@ -60,7 +60,7 @@ protected:
 private:
     void SetVisited(int index) { _visitedBitmask[BitmaskWord(index)] |= BitmaskMask(index); }
     int scanFrom_ = 0;
-    std::vector<int> queue_;  // reused between regions
+    std::vector<int> queue_;  // reused between regions, so that it grows once
 };
 
 /// The finder of the multi-region engine: a cell is a pixel whose alpha is above the threshold.
