@@ -219,7 +219,9 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     layer->inputEnabled = false;
     layer->maxRecordedStates = 0;  // the copy goes when the fill is committed
     Engine::Handle<Engine::PaintLayer> fill(layer);
-    co_await Engine::Until([fill] { return !fill || fill->initialized(); });
+    // A named awaiter: a temporary one with captures is destroyed twice by some compilers.
+    Engine::Until initialized([fill] { return !fill || fill->initialized(); });
+    co_await initialized;
     if (!fill) co_return;
 
     ApplyBrushData(*fill, CurrentBrushData, true);

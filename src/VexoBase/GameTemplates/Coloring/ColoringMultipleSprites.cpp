@@ -191,7 +191,9 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         input->part = int(i);
 
         Engine::Handle<Engine::PaintLayer> handle(layer);
-        co_await Engine::Until([handle] { return !handle || handle->initialized(); });
+        // A named awaiter: a temporary one with captures is destroyed twice by some compilers.
+        Engine::Until initialized([handle] { return !handle || handle->initialized(); });
+        co_await initialized;
         if (!handle) co_return;
         handle->inputEnabled = false;
         _paintManagerReferences.push_back(handle);
