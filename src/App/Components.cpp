@@ -15,6 +15,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/VideoPlayer.h"
+#include "Engine/Painting/PaintLayer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -40,6 +41,8 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 
 namespace App {
 
@@ -118,6 +121,13 @@ void RegisterComponents() {
     RegisterType<Ductra::TraceCanvasScaler>("Ductra.TraceCanvasScaler");
     RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingGameManager>(
         "VexoBase.Core.GameTemplates.Tracing.TracingGameManager");
+    RegisterEnum<PaintMode>({{"Default", 0}, {"Additive", 1}});
+    RegisterType<PaintLayer>("PaintLayer");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringMultipleSprites>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
+    RegisterType<ColoringTest>("ColoringTest");
 }
 
 }  // namespace App
