@@ -1,5 +1,7 @@
 #include "App/Application.h"
 
+#include "App/Framework.h"
+
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -35,6 +37,7 @@
 #include "Engine/Services/LocalReviewService.h"
 #include "Engine/Services/Services.h"
 #include "Engine/UI/RectTransform.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringPictures.h"
 
 namespace App {
 namespace {
@@ -121,10 +124,12 @@ Application::Application(const Options& options) : options_(options) {
     UpdateDisplayRate();
     // After the window, so that a missing display is the one line said.
     OpenPlatform(content);
+    VexoBase::Core::GameTemplates::Coloring::SaveFiles::SetDataFolder(files_->DataFolder());
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
     Engine::RegisterAudioLoaders(*catalogue_);
     RegisterComponents();
+    framework_ = std::make_unique<Framework>(options_, content, *runtime_);
     auto& env = Engine::Loader::DefaultEnvironment();
     env.findTemplate = [this](const std::string& name) -> std::shared_ptr<const Engine::Node> {
         auto t = catalogue_->LoadNow<Engine::Template>(name);
@@ -182,6 +187,7 @@ Application::~Application() {
     // The scenes go while the drawing device and the services still live.
     painter_.reset();
     runtime_.reset();
+    framework_.reset();
     audio_.reset();
     catalogue_.reset();
     device_.reset();
