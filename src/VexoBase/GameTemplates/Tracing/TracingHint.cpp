@@ -1,4 +1,4 @@
-#include "Ductra/TracingHint.h"
+#include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 
 #include <algorithm>
 #include <cmath>
