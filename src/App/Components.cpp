@@ -27,13 +27,72 @@
 #include "Engine/UI/Shape.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/SoftShadow.h"
+#include "Engine/UI/SoftShadowInteraction.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
+#include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Container.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Counter.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/EraserHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/ForcepsTool.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TimerHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TriggerHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/ParticleEffectPlayer.h"
+#include "VexoBase/GameUtils/Scripts/Basic/SpriteRendererGroup.h"
+#include "VexoBase/GameUtils/Scripts/Basic/SwipeDetection.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Trigger.h"
 
 namespace App {
+namespace {
+
+// The interaction kit, its tools and the game helpers.
+void RegisterKit() {
+    using namespace Engine;
+    using namespace VexoBase::GameUtils::Scripts;
+    using namespace VexoBase::GameUtils::Scripts::Basic;
+    RegisterEnum<Ease>({{"Linear", 0},      {"InSine", 1},     {"OutSine", 2},     {"InOutSine", 3},
+                        {"InQuad", 4},      {"OutQuad", 5},    {"InOutQuad", 6},   {"InCubic", 7},
+                        {"OutCubic", 8},    {"InOutCubic", 9}, {"InQuart", 10},    {"OutQuart", 11},
+                        {"InOutQuart", 12}, {"InQuint", 13},   {"OutQuint", 14},   {"InOutQuint", 15},
+                        {"InExpo", 16},     {"OutExpo", 17},   {"InOutExpo", 18},  {"InCirc", 19},
+                        {"OutCirc", 20},    {"InOutCirc", 21}, {"InBack", 22},     {"OutBack", 23},
+                        {"InOutBack", 24},  {"InElastic", 25}, {"OutElastic", 26}, {"InOutElastic", 27},
+                        {"InBounce", 28},   {"OutBounce", 29}, {"InOutBounce", 30}});
+    RegisterEnum<ObjectResetType>({{"None", 0}, {"ResetPosition", 1}, {"ShakeAndResetPosition", 2}});
+    RegisterEnum<AnchorDirection>({{"TopLeft", 0},
+                                   {"TopCenter", 1},
+                                   {"TopRight", 2},
+                                   {"MiddleLeft", 3},
+                                   {"MiddleCenter", 4},
+                                   {"MiddleRight", 5},
+                                   {"BottomLeft", 6},
+                                   {"BottomCenter", 7},
+                                   {"BottomRight", 8}});
+    RegisterEnum<AnimationType>({{"Linear", 0}, {"Jump", 1}});
+    RegisterType<SpriteRendererGroup>("SpriteRendererGroup");
+    RegisterType<Tappable>("Tappable");
+    RegisterType<Draggable>("Draggable");
+    RegisterType<Container>("Container");
+    RegisterType<Trigger>("Trigger");
+    RegisterType<Counter>("Counter");
+    RegisterType<ComponentLogger>("ComponentLogger");
+    RegisterType<Forceps>("Forceps");
+    RegisterType<HoverAction::EraserHoverAction>("EraserHoverAction");
+    RegisterType<HoverAction::ForcepsHoverAction>("ForcepsHoverAction");
+    RegisterType<HoverAction::TimerHoverAction>("TimerHoverAction");
+    RegisterType<HoverAction::TriggerHoverAction>("TriggerHoverAction");
+    RegisterType<SwipeDetection>("SwipeDetection");
+    RegisterType<AnimationEventListHandler>("AnimationEventListHandler");
+    RegisterType<ParticleEffectPlayer>("ParticleEffectPlayer");
+}
+
+}  // namespace
 
 void RegisterComponents() {
     using namespace Engine;
@@ -96,6 +155,8 @@ void RegisterComponents() {
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<ContentSizeFitter>("ContentSizeFitter");
     RegisterType<LayoutElement>("LayoutElement");
+    RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
+    RegisterKit();
 }
 
 }  // namespace App

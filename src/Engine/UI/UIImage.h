@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Sprite;
+class Material;
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
@@ -17,6 +18,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 class UIImage : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Material> material;  // the default sprite material when empty; set by code
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
