@@ -33,6 +33,33 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "KidsAppPlugin/Modules/Behaviours/BalloonEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/ClickHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/DragDropHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/TouchHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIButtonShineEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIElementVisibilityHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIFloatingEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/UISoftShadowEffect.h"
+#include "KidsAppPlugin/Modules/ChristmasSnowHandler/ChristmasSnowHandler.h"
+#include "QRV/GameUtils/FloatingEffect2D.h"
+#include "QRV/GameUtils/FloatingEffectUI.h"
+#include "VexoBase/Core/Hand_Tutorial/Scripts/HandTutorialHandler.h"
+#include "VexoBase/Core/Scripts/CanvasCameraSetter.h"
+#include "VexoBase/Core/Scripts/DisableByScreenAspectRatio.h"
+#include "VexoBase/Core/Scripts/EventSequence.h"
+#include "VexoBase/Core/Scripts/ImplicitEvent.h"
+#include "VexoBase/Core/Scripts/PositionShuffler.h"
+#include "VexoBase/Core/Scripts/SpriteBlurEffect.h"
+#include "VexoBase/Core/Scripts/StarProgressPanel.h"
+#include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
+#include "VexoBase/GameTemplates/UtilityScripts/AutoScale.h"
+#include "VexoBase/GameTemplates/UtilityScripts/CameraLockAtPosition.h"
+#include "VexoBase/GameTemplates/UtilityScripts/RestrictMovement.h"
+#include "VexoBase/GameTemplates/UtilityScripts/SpriteMaskManager.h"
+#include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceHorizontalLayoutGroup.h"
+#include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceVerticalLayoutGroup.h"
+#include "VexoBase/GameTemplates/_Helper/A2BTrail/Scripts/A2BTrail.h"
 #include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
@@ -90,6 +117,54 @@ void RegisterKit() {
     RegisterType<SwipeDetection>("SwipeDetection");
     RegisterType<AnimationEventListHandler>("AnimationEventListHandler");
     RegisterType<ParticleEffectPlayer>("ParticleEffectPlayer");
+}
+
+// The game helpers, the hand tutorial and the layout scripts.
+void RegisterHelpers() {
+    using namespace Engine;
+    using namespace VexoBase::Core::Scripts;
+    using namespace VexoBase::Core::Hand_Tutorial::Scripts;
+    using namespace VexoBase::GameTemplates::UtilityScripts;
+    RegisterType<StarProgressPanel>("StarProgressPanel");
+    RegisterEnum<HandTutorialType>({{"Tap", 0}, {"Drag", 1}});
+    RegisterType<HandTutorialHandler>("HandTutorialHandler");
+    RegisterType<ImplicitEvent>("ImplicitEvent");
+    RegisterType<DelayedEvent>("DelayedEvent");
+    RegisterType<EventSequence>("EventSequence");
+    RegisterType<PositionShuffler>("PositionShuffler");
+    RegisterType<ChildrenPositionShuffler>("ChildrenPositionShuffler");
+    RegisterType<CanvasCameraSetter>("CanvasCameraSetter");
+    RegisterType<DisableByScreenAspectRatio>("DisableByScreenAspectRatio");
+    RegisterType<SpriteBlurEffect>("SpriteBlurEffect");
+    RegisterEnum<AnchorToSide::AnchorX>({{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    RegisterEnum<AnchorToSide::AnchorY>({{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
+    RegisterType<AnchorToSide>("AnchorToSide");
+    RegisterType<AutoScale>("AutoScale");
+    RegisterType<CameraLockAtPosition>("CameraLockAtPosition");
+    RegisterType<RestrictMovement>("RestrictMovement");
+    RegisterType<SpriteMaskManager>("SpriteMaskManager");
+    RegisterType<WorldSpaceHorizontalLayoutGroup>("WorldSpaceHorizontalLayoutGroup");
+    RegisterType<WorldSpaceVerticalLayoutGroup>("WorldSpaceVerticalLayoutGroup");
+    RegisterType<VexoBase::GameTemplates::Helper::A2BTrail::Scripts::A2BTrail>("A2BTrail");
+}
+
+// The decorative and relay behaviours and the seasonal snow.
+void RegisterBehaviours() {
+    using namespace Engine;
+    RegisterType<UIButtonShineEffect>("UIButtonShineEffect");
+    RegisterType<UISoftShadowEffect>("UISoftShadowEffect");
+    RegisterEnum<BalloonEffect::EffectType>({{"Vertical", 0}, {"Horizontal", 1}});
+    RegisterType<BalloonEffect>("BalloonEffect");
+    RegisterType<UIFloatingEffect>("UIFloatingEffect");
+    RegisterType<QRV::GameUtils::FloatingEffect2D>("FloatingEffect2D");
+    RegisterType<QRV::GameUtils::FloatingEffect3D>("FloatingEffect3D");
+    RegisterType<QRV::GameUtils::FloatingEffectUI>("FloatingEffectUI");
+    RegisterType<ClickHandler>("ClickHandler");
+    RegisterType<DragDropHandler>("DragDropHandler");
+    RegisterType<TouchHandler>("TouchHandler");
+    RegisterType<UIElementVisibilityHandler>("UIElementVisibilityHandler");
+    RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowHandler>("ChristmasSnowHandler");
+    RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowObject>("ChristmasSnowObject");
 }
 
 }  // namespace
@@ -157,6 +232,8 @@ void RegisterComponents() {
     RegisterType<LayoutElement>("LayoutElement");
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
     RegisterKit();
+    RegisterHelpers();
+    RegisterBehaviours();
 }
 
 }  // namespace App
