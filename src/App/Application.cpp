@@ -1,5 +1,7 @@
 #include "App/Application.h"
 
+#include "App/Framework.h"
+
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -125,6 +127,7 @@ Application::Application(const Options& options) : options_(options) {
     Engine::RegisterGraphicsLoaders(*catalogue_);
     Engine::RegisterAudioLoaders(*catalogue_);
     RegisterComponents();
+    framework_ = std::make_unique<Framework>(options_, content, *runtime_);
     auto& env = Engine::Loader::DefaultEnvironment();
     env.findTemplate = [this](const std::string& name) -> std::shared_ptr<const Engine::Node> {
         auto t = catalogue_->LoadNow<Engine::Template>(name);
@@ -182,6 +185,7 @@ Application::~Application() {
     // The scenes go while the drawing device and the services still live.
     painter_.reset();
     runtime_.reset();
+    framework_.reset();
     audio_.reset();
     catalogue_.reset();
     device_.reset();

@@ -27,6 +27,8 @@ class ScenePainter;
 
 namespace App {
 
+class Framework;
+
 /// What the command line sets.
 struct Options {
     glm::ivec2 size{1280, 720};
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<Engine::ScenePainter> painter_;
     std::vector<std::string> sceneNames_;
     int displayRate_ = kDefaultFrameRate;
+    std::unique_ptr<Framework> framework_;
     bool paused_ = false;
     bool quit_ = false;
     bool redraw_ = true;  // the window lost its picture

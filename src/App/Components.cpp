@@ -33,6 +33,16 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "KidsAppPlugin/AssetAddressInitHandler.h"
+#include "KidsAppPlugin/CommonCanvasHandler.h"
+#include "KidsAppPlugin/Modules/Ads/AdsHandler.h"
+#include "KidsAppPlugin/Modules/Ads/BannerAdViewer.h"
+#include "KidsAppPlugin/Modules/Ads/InterstitialAdViewer.h"
+#include "KidsAppPlugin/Modules/Ads/PrivacyOptionsButton.h"
+#include "KidsAppPlugin/Modules/Ads/RewardedAdViewer.h"
+#include "KidsAppPlugin/Modules/Ads/SampleAdsView.h"
+#include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
+#include "KidsAppPlugin/Modules/AudioHandler/AudioHandler.h"
 #include "KidsAppPlugin/Modules/Behaviours/BalloonEffect.h"
 #include "KidsAppPlugin/Modules/Behaviours/ClickHandler.h"
 #include "KidsAppPlugin/Modules/Behaviours/DragDropHandler.h"
@@ -42,9 +52,26 @@
 #include "KidsAppPlugin/Modules/Behaviours/UIFloatingEffect.h"
 #include "KidsAppPlugin/Modules/Behaviours/UISoftShadowEffect.h"
 #include "KidsAppPlugin/Modules/ChristmasSnowHandler/ChristmasSnowHandler.h"
+#include "KidsAppPlugin/Modules/Localization/LocalizedText.h"
+#include "KidsAppPlugin/Modules/ParentalGate/ParentalGateHandler.h"
+#include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "KidsAppPlugin/Modules/Utils/PlatformSpecificObject.h"
+#include "KidsAppPlugin/PluginManager.h"
+#include "KidsAppPlugin/PopUpDialogHandler.h"
+#include "KidsAppPlugin/RateUsDialogHandler.h"
+#include "KidsAppPlugin/SceneHandler.h"
+#include "KidsAppPlugin/SceneTransitionEventHandler.h"
+#include "KidsAppPlugin/SettingsHandler.h"
+#include "KidsAppPlugin/TestingPluginHandler.h"
+#include "KidsAppPlugin/TouchBlockHandler.h"
 #include "QRV/GameUtils/FloatingEffect2D.h"
 #include "QRV/GameUtils/FloatingEffectUI.h"
+#include "VexoBase/Core/GameSequenceHandler.h"
 #include "VexoBase/Core/Hand_Tutorial/Scripts/HandTutorialHandler.h"
+#include "VexoBase/Core/LoopingAudio.h"
+#include "VexoBase/Core/MiniGame.h"
+#include "VexoBase/Core/MiniGameAudioHandler.h"
+#include "VexoBase/Core/SceneObjectPool.h"
 #include "VexoBase/Core/Scripts/CanvasCameraSetter.h"
 #include "VexoBase/Core/Scripts/DisableByScreenAspectRatio.h"
 #include "VexoBase/Core/Scripts/EventSequence.h"
@@ -74,6 +101,15 @@
 #include "VexoBase/GameUtils/Scripts/Basic/SwipeDetection.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Trigger.h"
+#include "VexoBase/MainApp/GameLoader.h"
+#include "VexoBase/MainApp/HomeSceneHandler.h"
+#include "VexoBase/MainApp/OldSelectionSceneHandler.h"
+#include "VexoBase/MainApp/OldSubSelectionSceneHandler.h"
+#include "VexoBase/MainApp/SelectionButtonHandler.h"
+#include "VexoBase/MainApp/SelectionSceneHandler.h"
+#include "VexoBase/MainApp/SplashSceneHandler.h"
+#include "VexoBase/MainApp/SubSelectionButton.h"
+#include "VexoBase/MainApp/SubSelectionSceneHandler.h"
 
 namespace App {
 namespace {
@@ -230,6 +266,71 @@ void RegisterComponents() {
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<ContentSizeFitter>("ContentSizeFitter");
     RegisterType<LayoutElement>("LayoutElement");
+
+    // The framework and the main road.
+    RegisterEnum<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingTransitionType>({{"DefaultTransition", 0},
+                                                                                      {"FadeTransition", 1},
+                                                                                      {"CustomTransition1", 2},
+                                                                                      {"CustomTransition2", 3},
+                                                                                      {"CustomTransition3", 4},
+                                                                                      {"CustomTransition4", 5},
+                                                                                      {"CustomTransition5", 6}});
+    RegisterEnum<KidsAppPlugin::Modules::AudioHandler::CommonSound>({{"MainAppBgMusic", 0},
+                                                                     {"PlayButtonClick", 1},
+                                                                     {"ButtonClick", 2},
+                                                                     {"RightFeedback", 3},
+                                                                     {"WrongFeedback", 4},
+                                                                     {"ItemPick", 5},
+                                                                     {"InGameBGMusic", 6},
+                                                                     {"Error", 7}});
+    RegisterEnum<KidsAppPlugin::Scripts::BannerAdSizeEnum>(
+        {{"Banner", 0}, {"MediumRectangle", 2}, {"LeaderBoard", 4}, {"AdaptiveBanner", 5}});
+    RegisterEnum<AdPosition>({{"Top", 0},
+                              {"Bottom", 1},
+                              {"TopLeft", 2},
+                              {"TopRight", 3},
+                              {"BottomLeft", 4},
+                              {"BottomRight", 5},
+                              {"Center", 6}});
+    RegisterEnum<VexoBase::MainApp::AppOpenType>({{"Home", 0}, {"MoreApps", 1}, {"Intro", 2}});
+    RegisterType<PluginManager>("PluginManager");
+    RegisterType<KidsAppPlugin::SceneHandler>("SceneHandler");
+    RegisterType<KidsAppPlugin::Modules::AudioHandler::AudioHandler>("AudioHandler");
+    RegisterType<KidsAppPlugin::SettingsHandler>("SettingsHandler");
+    RegisterType<KidsAppPlugin::TouchBlockHandler>("TouchBlockHandler");
+    RegisterType<KidsAppPlugin::PopUpDialogHandler>("PopUpDialogHandler");
+    RegisterType<RateUsDialogHandler>("RateUsDialogHandler");
+    RegisterType<KidsAppPlugin::Modules::ParentalGate::Scripts::ParentalGateHandler>("ParentalGateHandler");
+    RegisterType<KidsAppPlugin::CommonCanvasHandler>("CommonCanvasHandler");
+    RegisterType<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingSceneHandler>("LoadingSceneHandler");
+    RegisterType<KidsAppPlugin::SceneTransitionEventHandler>("SceneTransitionEventHandler");
+    RegisterType<AssetAddressInitHandler>("AssetAddressInitHandler");
+    RegisterType<TestingPluginHandler>("TestingPluginHandler");
+    RegisterType<KidsAppPlugin::Modules::Utils::PlatformSpecificObject>("PlatformSpecificObject");
+    RegisterType<VexoPlugin::Modules::Localization::LocalizedText>("LocalizedText");
+    RegisterType<KidsAppPlugin::Modules::AnalyticsService::AnalyticsInitializer>("AnalyticsInitializer");
+    RegisterType<KidsAppPlugin::Scripts::AdsHandler>("AdsHandler");
+    RegisterType<KidsAppPlugin::Scripts::BannerAdViewer>("BannerAdViewer");
+    RegisterType<InterstitialAdViewer>("InterstitialAdViewer");
+    RegisterType<KidsAppPlugin::Modules::Ads::RewardedAdViewer>("RewardedAdViewer");
+    RegisterType<KidsAppPlugin::Scripts::PrivacyOptionsButton>("PrivacyOptionsButton");
+    RegisterType<KidsAppPlugin::Modules::Ads::SampleAdsView>("SampleAdsView");
+    RegisterType<VexoBase::Core::Scripts::MiniGame>("MiniGame");
+    RegisterType<VexoBase::Core::Scripts::GameSequenceHandler>("GameSequenceHandler");
+    RegisterType<VexoBase::Core::Scripts::SceneObjectPool>("SceneObjectPool");
+    RegisterType<VexoBase::Core::Scripts::MiniGameAudioHandler>("MiniGameAudioHandler");
+    RegisterType<VexoBase::Core::Scripts::LoopingAudio>("LoopingAudio");
+    RegisterType<VexoBase::MainApp::SplashSceneHandler>("SplashSceneHandler");
+    RegisterType<VexoBase::MainApp::Scripts::HomeScene::HomeSceneHandler>("HomeSceneHandler");
+    RegisterType<MainApp::Scripts::SelectionScene::SelectionSceneHandler>("SelectionSceneHandler");
+    RegisterType<VexoBase::MainApp::SubSelectionSceneHandler>("SubSelectionSceneHandler");
+    RegisterType<MainApp::Scripts::SubSelectionScene::SubSelectionButton>("SubSelectionButton");
+    RegisterType<VexoBase::MainApp::GameLoader>("GameLoader");
+    RegisterType<VexoBase::MainApp::OldSelectionSceneHandler>("OldSelectionSceneHandler");
+    RegisterType<VexoBase::MainApp::OldSubSelectionSceneHandler>("OldSubSelectionSceneHandler");
+    RegisterType<VexoBase::MainApp::SelectionButtonHandler>("SelectionButtonHandler");
+    RegisterType<VexoBase::MainApp::SubSelectionButtonHandler>("SubSelectionButtonHandler");
+
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
     RegisterKit();
     RegisterHelpers();
