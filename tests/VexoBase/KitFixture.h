@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/Application.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Node.h"
 #include "Engine/Graphics/Camera.h"
@@ -15,7 +16,7 @@
 namespace Fixtures {
 
 /// A runtime with a main camera over a 1920 x 1080 screen (100 pixels a unit, the origin in the middle), the
-/// input hooked in, every component registered, and the fixture scenes of tests/VexoBase/fixtures.
+/// input and the animators hooked in, every component registered, and the fixture scenes of tests/VexoBase/fixtures.
 class KitTest : public RuntimeTest {
 protected:
     static constexpr glm::ivec2 kScreen{1920, 1080};
@@ -26,6 +27,7 @@ protected:
         Engine::Screen::SetSize(kScreen);
         Engine::Input::Get().Reset();
         runtime.AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
+        runtime.AddHook(Engine::Runtime::Phase::Animators, [] { Engine::Animator::AdvanceAll(); });
         camera = Engine::Object::Create("Main Camera")->AddComponent<Engine::Camera>();
         camera->object().SetTag("MainCamera");
         env.findTemplate = [](const std::string& name) -> std::shared_ptr<const Engine::Node> {
