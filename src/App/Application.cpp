@@ -37,6 +37,7 @@
 #include "Engine/Services/LocalReviewService.h"
 #include "Engine/Services/Services.h"
 #include "Engine/UI/RectTransform.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringPictures.h"
 
 namespace App {
 namespace {
@@ -123,6 +124,7 @@ Application::Application(const Options& options) : options_(options) {
     UpdateDisplayRate();
     // After the window, so that a missing display is the one line said.
     OpenPlatform(content);
+    VexoBase::Core::GameTemplates::Coloring::SaveFiles::SetDataFolder(files_->DataFolder());
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
     Engine::RegisterAudioLoaders(*catalogue_);

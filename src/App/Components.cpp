@@ -1,4 +1,13 @@
 #include "App/Application.h"
+#include "Ductra/EventSystemHelper.h"
+#include "Ductra/Geometry.h"
+#include "Ductra/GeometryContainer.h"
+#include "Ductra/TraceBrushMover.h"
+#include "Ductra/TraceCanvasHelper.h"
+#include "Ductra/TraceCanvasScaler.h"
+#include "Ductra/TraceFiller.h"
+#include "Ductra/TraceInput.h"
+#include "Ductra/TracePainter.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
@@ -7,6 +16,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/VideoPlayer.h"
+#include "Engine/Painting/PaintLayer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -21,6 +31,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/PointerInputModule.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeArea.h"
 #include "Engine/UI/ScrollRect.h"
@@ -79,6 +90,10 @@
 #include "VexoBase/Core/Scripts/PositionShuffler.h"
 #include "VexoBase/Core/Scripts/SpriteBlurEffect.h"
 #include "VexoBase/Core/Scripts/StarProgressPanel.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
+#include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
+#include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AutoScale.h"
 #include "VexoBase/GameTemplates/UtilityScripts/CameraLockAtPosition.h"
@@ -261,11 +276,37 @@ void RegisterComponents() {
     RegisterType<Slider>("Slider");
     RegisterType<ScrollRect>("ScrollRect");
     RegisterType<EventTrigger>("EventTrigger");
+    RegisterType<PointerInputModule>("PointerInputModule");
     RegisterType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     RegisterType<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterType<GridLayoutGroup>("GridLayoutGroup");
     RegisterType<ContentSizeFitter>("ContentSizeFitter");
     RegisterType<LayoutElement>("LayoutElement");
+    RegisterEnum<Ductra::TraceInput::Move>({{"Forward", 0}, {"Backward", 1}});
+    RegisterEnum<Ductra::TracePainter::Quality>({{"High", 1}, {"Medium", 2}, {"Low", 4}});
+    RegisterType<Ductra::Geometry>("Ductra.Geometry");
+    RegisterType<Ductra::Line>("Ductra.Line");
+    RegisterType<Ductra::Curve>("Ductra.Curve");
+    RegisterType<Ductra::Dot>("Ductra.Dot");
+    RegisterType<Ductra::GeometryContainer>("Ductra.GeometryContainer");
+    RegisterType<Ductra::TraceInput>("Ductra.TraceInput");
+    RegisterType<Ductra::TracePainter>("Ductra.TracePainter");
+    RegisterType<Ductra::TraceBrushMover>("Ductra.TraceBrushMover");
+    RegisterType<Ductra::TraceFiller>("Ductra.TraceFiller");
+    RegisterType<Ductra::TraceCanvasScaler>("Ductra.TraceCanvasScaler");
+    RegisterType<Ductra::TraceCanvasHelper>("Ductra.TraceCanvasHelper");
+    RegisterType<Ductra::EventSystemHelper>("Ductra.EventSystemHelper");
+    RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingGameManager>(
+        "VexoBase.Core.GameTemplates.Tracing.TracingGameManager");
+    RegisterType<VexoBase::Core::GameTemplates::Tracing::TracingHint>(
+        "VexoBase.Core.GameTemplates.Tracing.TracingHint");
+    RegisterEnum<PaintMode>({{"Default", 0}, {"Additive", 1}});
+    RegisterType<PaintLayer>("PaintLayer");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringMultipleSprites>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringMultipleSprites");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
+    RegisterType<ColoringTest>("ColoringTest");
 
     // The framework and the main road.
     RegisterEnum<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingTransitionType>({{"DefaultTransition", 0},

@@ -25,7 +25,8 @@ struct Framework::Parts {
 
     Parts(const Options& options, const std::string& contentFolder)
         : files(options.dataDir, contentFolder),
-          settings(Engine::Settings::Load(std::filesystem::path(contentFolder) / "settings.json", options.settingsFile)),
+          settings(
+              Engine::Settings::Load(std::filesystem::path(contentFolder) / "settings.json", options.settingsFile)),
           preferences(files.DataFolder() / "preferences.json"),
           links(options.headless ? Engine::Links::Mode::RecordOnly : Engine::Links::Mode::Open),
           ads(settings.ads, &preferences),

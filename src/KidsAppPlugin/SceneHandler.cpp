@@ -27,7 +27,8 @@ void SceneHandler::RevealScene() {
 Engine::Routine SceneHandler::Switch(int sceneNo, bool autoReveal, bool showLoading,
                                      std::function<void()> behindLoading) {
     if (showLoading)
-        if (auto* cover = LoadingSceneHandler::Instance()) cover->StartLoading(LoadingTransitionType::DefaultTransition);
+        if (auto* cover = LoadingSceneHandler::Instance())
+            cover->StartLoading(LoadingTransitionType::DefaultTransition);
     co_await Engine::Seconds(kPause);
     if (behindLoading) behindLoading();
     co_await Engine::Seconds(kPause);

@@ -126,6 +126,9 @@ TEST_F(ApplicationTest, ExceptionsThatReachTheCrashReporterAreKeptInTheDataFolde
 TEST_F(ApplicationTest, AStillScreenIsNotDrawnAgain) {
     App::Application app(Options(false));
     EXPECT_TRUE(app.Frame(0.02f)) << "the first frame loads the scene and draws it";
+    // Past the splash and the cover, the home screen stands still.
+    for (int i = 0; i < 600 && app.runtime().scenes().active().name() != "Home"; ++i) app.Frame(0.02f);
+    for (int i = 0; i < 150; ++i) app.Frame(0.02f);
     EXPECT_FALSE(app.Frame(0.02f));
     EXPECT_FALSE(app.Frame(0.02f));
     Engine::Object* bear = app.runtime().scenes().active().Find("Bear");

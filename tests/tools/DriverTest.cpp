@@ -31,6 +31,14 @@ protected:
         return options;
     }
     json Run(Driver::Driver& driver, const std::string& command) { return json::parse(driver.Execute(command)); }
+    /// Steps past the splash until the home screen is up and its cover has lifted.
+    json AtHome(Driver::Driver& driver) {
+        json step = Run(driver, "step 0");
+        for (int i = 0; i < 30 && step["scene"] != "Home"; ++i) step = Run(driver, "step 0.5");
+        step = Run(driver, "step 2");
+        for (int i = 0; i < 20 && step["blocked"]; ++i) step = Run(driver, "step 0.5");
+        return step;
+    }
     static const json* Named(const json& answer, const std::string& name) {
         for (const json& o : answer["objects"])
             if (o["name"] == name) return &o;
@@ -42,7 +50,7 @@ protected:
 
 TEST_F(DriverTest, AnswersCarryEveryKeyAndTheTreeGivesTheHomeSceneOnScreen) {
     Driver::Driver driver(Options());
-    json step = Run(driver, "step 0.5");
+    json step = AtHome(driver);
     for (const char* key : {"ok", "scene", "game", "blocked", "log", "events", "opened", "sounds"})
         EXPECT_TRUE(step.contains(key)) << key;
     EXPECT_TRUE(step["ok"]);
@@ -71,6 +79,7 @@ TEST_F(DriverTest, AnswersCarryEveryKeyAndTheTreeGivesTheHomeSceneOnScreen) {
 
 TEST_F(DriverTest, ShotWritesTheScreenAsAPicture) {
     Driver::Driver driver(Options());
+    AtHome(driver);
     std::string file = (data / "home.png").string();
     EXPECT_TRUE(Run(driver, "shot " + file)["ok"]);
     Engine::Image shot = Engine::Image::Load(file);
@@ -82,6 +91,7 @@ TEST_F(DriverTest, ShotWritesTheScreenAsAPicture) {
 
 TEST_F(DriverTest, DownAndUpOnThePlayButtonPressItAndLetItGo) {
     Driver::Driver driver(Options());
+    AtHome(driver);
     json rect = (*Named(Run(driver, "tree"), "PlayButton"))["rect"];
     int x = rect[0].get<int>() + rect[2].get<int>() / 2, y = rect[1].get<int>() + rect[3].get<int>() / 2;
     EXPECT_TRUE(Run(driver, "down " + std::to_string(x) + " " + std::to_string(y))["ok"]);
@@ -93,6 +103,7 @@ TEST_F(DriverTest, DownAndUpOnThePlayButtonPressItAndLetItGo) {
 
 TEST_F(DriverTest, BadCommandsAnswerWithAnError) {
     Driver::Driver driver(Options());
+    AtHome(driver);
     for (const char* command : {"bogus", "step", "step -1", "step 601", "step x", "step nan", "down 10", "move a b",
                                 "up 3", "shot", "open", "open Fruit", "play"}) {
         json answer = Run(driver, command);

@@ -75,6 +75,8 @@ public:
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
     void Upload(const PixelRect& region, const Image& pixels);
+    /// Sends the mipmaps of the whole texture just uploaded, averaged on the CPU.
+    void UploadMipChain();
 
     unsigned int id_ = 0;
     int width_ = 0;

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-class Sprite;
 class Material;
+class Sprite;
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
@@ -18,12 +18,13 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 class UIImage : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
-    std::shared_ptr<Material> material;  // the default sprite material when empty; set by code
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     int fillOrigin = 0;
     bool preserveAspect = false;
+    /// Draws with the default sprite material when empty; the sprite's texture is its `_MainTex`.
+    std::shared_ptr<Material> material;
 
     /// Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

@@ -6,7 +6,8 @@ namespace Library::Extensions {
 namespace {
 
 Engine::Routine WaitThenRun(std::function<bool()> func, std::function<void()> action) {
-    co_await Engine::Until(std::move(func));
+    Engine::Until ready(std::move(func));  // a named awaiter: a temporary one holding a callable is not safe here
+    co_await ready;
     action();
 }
 

@@ -1,8 +1,8 @@
 #include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 
-#include "Library/Extensions/Extensions.h"
 #include "KidsAppPlugin/PluginManager.h"
 #include "KidsAppPlugin/SceneTransitionEventHandler.h"
+#include "Library/Extensions/Extensions.h"
 
 namespace KidsAppPlugin::Modules::SceneLoadingHandler {
 namespace {
