@@ -5,12 +5,12 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Loader.h"
 #include "KidsAppPlugin/Modules/AudioHandler/AudioHandler.h"
-#include "VexoBase/KitFixture.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 #include "VexoBase/GameUtils/Scripts/Basic/SpriteRendererGroup.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Trigger.h"
+#include "VexoBase/KitFixture.h"
 
 namespace VexoBase::GameUtils::Scripts::Basic {
 namespace {
@@ -32,7 +32,8 @@ protected:
         o->AddComponent<Engine::AudioSource>();
         o->AddComponent<Engine::AudioSource>();
         auto* audio = o->AddComponent<AudioHandler>();
-        for (auto [sound, name] : {std::pair{CommonSound::RightFeedback, "Right"}, {CommonSound::WrongFeedback, "Wrong"}})
+        for (auto [sound, name] :
+             {std::pair{CommonSound::RightFeedback, "Right"}, {CommonSound::WrongFeedback, "Wrong"}})
             audio->commonSounds.push_back(
                 {sound, std::const_pointer_cast<Engine::AudioClip>(Engine::AudioClip::FromSamples(
                             name, std::vector<std::int16_t>(4800, 1000), 1, Engine::AudioDevice::kLoopbackRate))});
@@ -104,8 +105,8 @@ TEST_F(KitTest, AWrongDropShakesGoesBackWithItsSoundAndCannotBeTakenUntilBack) {
     float widest = 0;
     for (int i = 0; i < 30; ++i) {
         Frames(1, kFrame);
-        widest = std::max(widest, std::abs(pear->transform().eulerAngles().z > 180 ? pear->transform().eulerAngles().z - 360
-                                                                                    : pear->transform().eulerAngles().z));
+        float z = pear->transform().eulerAngles().z;
+        widest = std::max(widest, std::abs(z > 180 ? z - 360 : z));
     }
     EXPECT_GT(widest, 10.0f);
     Press(XY(*pear));  // still returning: refused
