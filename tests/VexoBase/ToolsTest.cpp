@@ -10,6 +10,7 @@
 #include "VexoBase/GameUtils/Scripts/Basic/HoverAction/ForcepsTool.h"
 #include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TimerHoverAction.h"
 #include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TriggerHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/ParticleEffectPlayer.h"
 #include "VexoBase/GameUtils/Scripts/Basic/SwipeDetection.h"
 #include "VexoBase/KitFixture.h"
 
@@ -232,6 +233,24 @@ TEST_F(ToolsTest, AnimationEventsAreRaisedAndRemovedByName) {
     EXPECT_EQ(opened, 1);
     o->AddComponent<Scripts::ComponentLogger>()->Log("shelf ready");
     EXPECT_EQ(lines.back(), "shelf ready");
+}
+
+TEST_F(ToolsTest, AParticleEffectIsMadeOnFirstUseAndPlayedWhereAsked) {
+    auto* player = Object::Create("Effects")->AddComponent<ParticleEffectPlayer>();
+    player->_particleEffectPrefab = std::dynamic_pointer_cast<Engine::Template>(env.loadAsset("Template", "Sparkle"));
+    Frames(1);
+    size_t roots = runtime.scenes().active().roots().size();
+    Object* here = Object::Create("Here");
+    here->transform().SetPosition(glm::vec3(2, 3, 0));
+    player->PlayParticleEffect(here);
+    ASSERT_TRUE(player->_particleSystem);
+    EXPECT_TRUE(player->_particleSystem->isPlaying());
+    EXPECT_EQ(XY(player->_particleSystem->object()), glm::vec2(2, 3));
+    Object* there = Object::Create("There");
+    there->transform().SetPosition(glm::vec3(-1, 0, 0));
+    player->PlayParticleEffect(there);
+    EXPECT_EQ(XY(player->_particleSystem->object()), glm::vec2(-1, 0));
+    EXPECT_EQ(runtime.scenes().active().roots().size(), roots + 3);  // one effect, made once, and the two marks
 }
 
 }  // namespace
