@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "Engine/Graphics/GraphicsDevice.h"
 #include "Engine/Graphics/GraphicsError.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kCheckerSize = 256;
+constexpr int kFrameMilliseconds = 16;
 constexpr int kCheckerCell = 32;
 constexpr glm::u8vec4 kLight{240, 200, 80, 255};
 constexpr glm::u8vec4 kDark{60, 120, 200, 255};
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
                     std::printf("{\"firstFrameSeconds\": %.4f}\n", elapsed.count());
                     std::fflush(stdout);
                 }
+                // As often as the app draws a still screen at most.
+                std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMilliseconds));
             }
         }
     } catch (const Engine::GraphicsError& error) {

@@ -1,7 +1,5 @@
 #include "App/Application.h"
 
-#include "App/Framework.h"
-
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -26,9 +24,18 @@
 #include "Engine/Graphics/ScenePainter.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Http.h"
+#include "Engine/Platform/Links.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Loader.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Services/LocalAdService.h"
+#include "Engine/Services/LocalAnalyticsService.h"
+#include "Engine/Services/LocalReviewService.h"
+#include "Engine/Services/Services.h"
 #include "Engine/UI/RectTransform.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringPictures.h"
 
 namespace App {
 namespace {
@@ -36,6 +43,13 @@ namespace {
 // The numbered scenes; others are reached by name alone.
 const std::map<std::string, int> kSceneNumbers = {{"Splash", 0},       {"Home", 1}, {"Selection", 2},
                                                   {"SubSelection", 3}, {"Game", 4}, {"MoreApps", 6}};
+
+constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kPreferencesFile = "preferences.json";
+// How long the driver waits for the requests in flight before a frame: longer than any request may run.
+constexpr int kRequestWaitMilliseconds = int(Engine::Http::kDefaultTimeout * 1000) + 1000;
+// How long a paused app sleeps between looks at its events.
+constexpr int kPausedWaitMilliseconds = 100;
 
 std::string DefaultContentDir() {
     namespace fs = std::filesystem;
@@ -95,6 +109,7 @@ Application::Application(const Options& options) : options_(options) {
     catalogue_ = std::make_unique<Engine::Catalogue>();
     std::string content = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
     catalogue_->Open(content);
+    settings_ = Engine::Settings::Load(std::filesystem::path(content) / kSettingsFile, options_.settingsFile);
 
     Engine::WindowOptions window;
     window.size = options_.size;
@@ -104,14 +119,14 @@ Application::Application(const Options& options) : options_(options) {
     device_ = std::make_unique<Engine::GraphicsDevice>(window);
     painter_ = std::make_unique<Engine::ScenePainter>();
     Engine::Screen::SetSize(options_.headless ? options_.size : device_->DrawableSize());
+    UpdateDisplayRate();
+    // After the window, so that a missing display is the one line said.
+    OpenPlatform(content);
+    VexoBase::Core::GameTemplates::Coloring::SaveFiles::SetDataFolder(files_->DataFolder());
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
     Engine::RegisterAudioLoaders(*catalogue_);
-    // The driver runs as fast as it can, so it plays into nothing; the played clips are still noted.
-    audio_ = options_.headless ? Engine::AudioDevice::OpenSilent() : Engine::AudioDevice::OpenDefault();
-    Engine::AudioDevice::SetCurrent(audio_.get());
     RegisterComponents();
-    framework_ = std::make_unique<Framework>(options_, content, *runtime_);
     auto& env = Engine::Loader::DefaultEnvironment();
     env.findTemplate = [this](const std::string& name) -> std::shared_ptr<const Engine::Node> {
         auto t = catalogue_->LoadNow<Engine::Template>(name);
@@ -123,21 +138,68 @@ Application::Application(const Options& options) : options_(options) {
     };
 
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
-    runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] { catalogue_->DeliverAnswers(); });
+    runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] {
+        catalogue_->DeliverAnswers();
+        PollServices();
+    });
     runtime_->AddHook(Engine::Runtime::Phase::Animators, [] { Engine::Animator::AdvanceAll(); });
     runtime_->AddHook(Engine::Runtime::Phase::Draw, [] { Engine::RectTransform::LayoutAll(); });
+    // An exception at the edge of a callback reaches the crash log as "path: what it said".
+    runtime_->crashReporter = [this](const std::string& text) {
+        std::size_t split = text.find(": ");
+        if (split == std::string::npos)
+            analytics_->RecordException("engine", text);
+        else
+            analytics_->RecordException(std::string_view(text).substr(0, split),
+                                        std::string_view(text).substr(split + 2));
+    };
 
     RegisterScenes();
 }
 
+void Application::OpenPlatform(const std::string& contentDir) {
+    files_ = std::make_unique<Engine::Files>(options_.dataDir, contentDir);
+    preferences_ = std::make_unique<Engine::Preferences>(files_->DataFolder() / kPreferencesFile);
+    analytics_ = std::make_unique<Engine::LocalAnalyticsService>(files_->DataFolder());
+    ads_ = std::make_unique<Engine::LocalAdService>(settings_.ads, preferences_.get());
+    review_ = std::make_unique<Engine::LocalReviewService>();
+    links_ = std::make_unique<Engine::Links>(options_.headless ? Engine::Links::Mode::RecordOnly
+                                                               : Engine::Links::Mode::Open);
+    http_ = std::make_unique<Engine::Http>();
+    // The driver mixes into memory, in step with its frames, so that a run sounds the same each time.
+    audio_ = options_.headless ? Engine::AudioDevice::OpenLoopback() : Engine::AudioDevice::OpenDefault();
+
+    Engine::Preferences::SetCurrent(preferences_.get());
+    Engine::AudioDevice::SetCurrent(audio_.get());
+    Engine::Services::Install({.ads = ads_.get(),
+                               .analytics = analytics_.get(),
+                               .review = review_.get(),
+                               .links = links_.get(),
+                               .http = http_.get(),
+                               .settings = &settings_,
+                               .files = files_.get()});
+}
+
 Application::~Application() {
-    // The scenes go while the drawing device still lives.
+    // The scenes go while the drawing device and the services still live.
     painter_.reset();
     runtime_.reset();
-    framework_.reset();
     audio_.reset();
     catalogue_.reset();
     device_.reset();
+    if (preferences_) preferences_->Save();
+    Engine::Services::Install({});
+    Engine::AudioDevice::SetCurrent(nullptr);
+    Engine::Preferences::SetCurrent(nullptr);
+}
+
+void Application::PollServices() {
+    // A run that must repeat lets each request finish first, so that its answer comes in the next frame.
+    if (options_.headless) http_->WaitForTransfers(kRequestWaitMilliseconds);
+    http_->Poll();
+    ads_->Poll();
+    analytics_->Poll();
+    review_->Poll();
 }
 
 void Application::RegisterScenes() {
@@ -148,6 +210,7 @@ void Application::RegisterScenes() {
         auto number = kSceneNumbers.find(name);
         int index = number == kSceneNumbers.end() ? -1 : number->second;
         std::string path = catalogue_->PathOf(l);
+        sceneNames_.push_back(name);
         runtime_->scenes().Register(index, name, [path](Engine::Scene& scene) {
             Engine::Loader::BuildScene(Engine::ReadYamlFile(path), scene, Engine::Loader::DefaultEnvironment());
         });
@@ -157,20 +220,59 @@ void Application::RegisterScenes() {
     runtime_->scenes().Load(first);
 }
 
-void Application::Frame(float seconds) {
-    if (paused_) return;
+bool Application::Frame(float seconds) {
+    if (paused_) return false;
     runtime_->Frame(seconds);
-    Paint();
+    return options_.headless ? false : Draw();
 }
 
-void Application::Paint() {
+bool Application::Draw(bool force) {
+    bool changed = painter_->Prepare(Engine::Screen::size());
+    if (!changed && !force) return false;
     device_->Clear(Engine::ScenePainter::BackgroundColor());
-    painter_->Paint(Engine::Screen::size());
+    painter_->Submit();
+    return true;
 }
 
 void Application::Resize(glm::ivec2 pixels) { Engine::Screen::SetSize(pixels); }
 
-Engine::Image Application::Screenshot() { return device_->ReadPixels(); }
+Engine::Image Application::Screenshot() {
+    Draw(true);
+    return device_->ReadPixels();
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    runtime_->SendPause(paused);
+    if (paused) {
+        Engine::Input::Get().Cancel();
+        preferences_->Save();
+        audio_->Suspend();
+    } else {
+        audio_->Resume();
+    }
+}
+
+void Application::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    runtime_->SendQuit();
+    preferences_->Save();
+}
+
+void Application::UpdateDisplayRate() {
+    displayRate_ = kDefaultFrameRate;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(device_->window());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        displayRate_ = mode.refresh_rate;
+}
+
+int Application::FrameRate() const {
+    int target = runtime_->targetFrameRate;
+    return target > 0 ? std::min(target, displayRate_) : displayRate_;
+}
 
 bool Application::PumpEvents() {
     SDL_Event e;
@@ -200,20 +302,21 @@ bool Application::PumpEvents() {
                 if (e.type == SDL_FINGERUP) input.PushUp(finger);
                 break;
             }
+            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(device_->DrawableSize());
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input.Cancel();
-                    runtime_->SendFocus(false);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_->SendFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    paused_ = true;
-                    runtime_->SendPause(true);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_) {
-                    paused_ = false;
-                    runtime_->SendPause(false);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(device_->DrawableSize()); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input.Cancel();
+                        runtime_->SendFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_->SendFocus(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateDisplayRate(); break;
+                    // The system lost what the window showed: the next frame draws again.
+                    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
                 }
                 break;
         }
@@ -223,22 +326,28 @@ bool Application::PumpEvents() {
 
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
-    constexpr double kTargetFrame = 1.0 / 60.0;
     auto last = Clock::now();
+    auto due = last;
     while (PumpEvents()) {
+        if (paused_) {
+            // No frames: wait for the event that restores the window.
+            SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            last = due = Clock::now();
+            continue;
+        }
         auto now = Clock::now();
         float dt = float(std::chrono::duration<double>(now - last).count());
         last = now;
-        if (paused_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
-        Frame(dt);
-        device_->Present();
-        auto spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < kTargetFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrame - spent));
+        runtime_->Frame(dt);
+        if (Draw(std::exchange(redraw_, false))) device_->Present();
+        // The next frame is due one interval after this one was; a late frame does not make the next early.
+        auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
+        due += interval;
+        now = Clock::now();
+        if (due < now) due = now;
+        std::this_thread::sleep_until(due);
     }
-    runtime_->SendQuit();
+    Quit();
     return 0;
 }
 

@@ -22,7 +22,6 @@ void BlockTouch(bool value) {
 
 void CommonCanvasHandler::Awake() { instance_ = this; }
 
-
 void CommonCanvasHandler::Start() {
     if (backgroundPanel) backgroundPanel->SetActive(false);
     Engine::Handle<CommonCanvasHandler> self(this);

@@ -1,32 +1,41 @@
 #include "KidsAppPlugin/PlatformServices.h"
 
+#include <filesystem>
+
 #include "Engine/Platform/Links.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Services/Services.h"
 
 namespace KidsAppPlugin {
 namespace {
 
-PlatformServices& Slot() {
-    static PlatformServices services;
-    return services;
-}
+bool networkReachable = true;
 
 }  // namespace
-
-const PlatformServices& PlatformServices::Current() { return Slot(); }
-
-void PlatformServices::Use(const PlatformServices& services) { Slot() = services; }
 
 Engine::Preferences& PlatformServices::Prefs() {
     // Never saved: it has no file.
     static Engine::Preferences memoryOnly{std::filesystem::path()};
-    return Slot().preferences ? *Slot().preferences : memoryOnly;
+    return Engine::Preferences::HasCurrent() ? Engine::Preferences::Current() : memoryOnly;
 }
 
 void PlatformServices::SavePrefs() {
-    if (Slot().preferences) Slot().preferences->Save();
+    if (Engine::Preferences::HasCurrent()) Engine::Preferences::Current().Save();
 }
 
-bool PlatformServices::OpenLink(const std::string_view& url) { return Slot().links && Slot().links->Open(url); }
+Engine::AdService* PlatformServices::Ads() { return Engine::Services::Installed().ads; }
+
+Engine::AnalyticsService* PlatformServices::Analytics() { return Engine::Services::Installed().analytics; }
+
+const Engine::Settings* PlatformServices::Settings() { return Engine::Services::Installed().settings; }
+
+bool PlatformServices::OpenLink(std::string_view url) {
+    Engine::Links* links = Engine::Services::Installed().links;
+    return links && links->Open(url);
+}
+
+bool PlatformServices::NetworkReachable() { return networkReachable; }
+
+void PlatformServices::SetNetworkReachable(bool reachable) { networkReachable = reachable; }
 
 }  // namespace KidsAppPlugin

@@ -5,36 +5,28 @@
 namespace Engine {
 class AdService;
 class AnalyticsService;
-class Links;
 class Preferences;
-class ReviewService;
 struct Settings;
 }  // namespace Engine
 
 namespace KidsAppPlugin {
 
-/// The framework's one door to the platform: preferences, settings, links and the outside services. The app hands
-/// them over at start and tests hand over their own; every framework class reaches the platform through here. Any
-/// of them may be missing, and its users then do without.
+/// The framework's one door to the platform: the preferences, the settings, the links and the outside services that
+/// the app installs (Engine::Preferences::Current, Engine::Services). Every framework class reaches the platform
+/// through here; what is not installed answers null, and its users then do without.
 struct PlatformServices {
-    Engine::Preferences* preferences = nullptr;
-    const Engine::Settings* settings = nullptr;
-    Engine::Links* links = nullptr;
-    Engine::AdService* ads = nullptr;
-    Engine::AnalyticsService* analytics = nullptr;
-    Engine::ReviewService* review = nullptr;
-    /// Whether the device reports a network; the local services need none, so it is on unless a test says.
-    bool networkReachable = true;
-
-    static const PlatformServices& Current();
-    static void Use(const PlatformServices& services);
-
-    /// The preferences in use: the app's, or values kept in memory only when it has handed over none.
+    /// The preferences in use: the app's, or values kept in memory only when there are none.
     static Engine::Preferences& Prefs();
     /// Saves the preferences now, when they are the app's.
     static void SavePrefs();
+    static Engine::AdService* Ads();
+    static Engine::AnalyticsService* Analytics();
+    static const Engine::Settings* Settings();
     /// Hands a link to the system; false when there is no way to open links or it was refused.
-    static bool OpenLink(const std::string_view& url);
+    static bool OpenLink(std::string_view url);
+    /// Whether the device reports a network. The local services need none, so it holds unless a test says not.
+    static bool NetworkReachable();
+    static void SetNetworkReachable(bool reachable);
 };
 
 }  // namespace KidsAppPlugin

@@ -191,13 +191,13 @@ void PluginManager::ShowRateUsDialog() {
 }
 
 void PluginManager::OpenRateUsInStore() {
-    const Engine::Settings* settings = KidsAppPlugin::PlatformServices::Current().settings;
+    const Engine::Settings* settings = KidsAppPlugin::PlatformServices::Settings();
     KidsAppPlugin::PlatformServices::OpenLink(std::string(kStorePage) + (settings ? settings->appIdentifier : ""));
 }
 
 void PluginManager::OpenPage(const std::string& path, bool showParentalGate, bool playButtonClickSound) {
     if (playButtonClickSound) PlaySound(CommonSound::ButtonClick);
-    const Engine::Settings* settings = KidsAppPlugin::PlatformServices::Current().settings;
+    const Engine::Settings* settings = KidsAppPlugin::PlatformServices::Settings();
     std::string url = (settings ? settings->siteUrl : std::string()) + path;
     auto open = [url] { KidsAppPlugin::PlatformServices::OpenLink(url); };
     if (showParentalGate)

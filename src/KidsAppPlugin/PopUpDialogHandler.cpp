@@ -30,8 +30,8 @@ void PopUpDialogHandler::SetTexts(const std::string& title, const std::string& m
     if (messageField) messageField->text = message;
 }
 
-void PopUpDialogHandler::AddButton(Engine::Button* button, Engine::Text* label, const std::string& text,
-                                   Callback& kept, Callback callback) {
+void PopUpDialogHandler::AddButton(Engine::Button* button, Engine::Text* label, const std::string& text, Callback& kept,
+                                   Callback callback) {
     kept = std::move(callback);
     if (!button) return;
     button->object().SetActive(true);

@@ -27,13 +27,15 @@ void SceneHandler::RevealScene() {
 Engine::Routine SceneHandler::Switch(int sceneNo, bool autoReveal, bool showLoading,
                                      std::function<void()> behindLoading) {
     if (showLoading)
-        if (auto* cover = LoadingSceneHandler::Instance()) cover->StartLoading(LoadingTransitionType::DefaultTransition);
+        if (auto* cover = LoadingSceneHandler::Instance())
+            cover->StartLoading(LoadingTransitionType::DefaultTransition);
     co_await Engine::Seconds(kPause);
     if (behindLoading) behindLoading();
     co_await Engine::Seconds(kPause);
     auto loaded = std::make_shared<bool>(false);
     Engine::Runtime::Current().scenes().Load(sceneNo, [loaded] { *loaded = true; });
-    co_await Engine::Until([loaded] { return *loaded; });
+    Engine::Until sceneLoaded([loaded] { return *loaded; });
+    co_await sceneLoaded;
     ::Log::Print("Scene Loaded.");
     if (autoReveal) RevealScene();
 }

@@ -18,8 +18,7 @@ void SettingsHandler::ShowSettings() {
 }
 
 void SettingsHandler::HideSettings() {
-    if (auto* facade = PluginManager::Instance())
-        facade->PlaySound(Modules::AudioHandler::CommonSound::ButtonClick);
+    if (auto* facade = PluginManager::Instance()) facade->PlaySound(Modules::AudioHandler::CommonSound::ButtonClick);
     if (settings)
         if (auto* canvas = CommonCanvasHandler::Instance()) canvas->SetVisibility(PanelVisibility::Hide, *settings);
 }

@@ -13,7 +13,8 @@ void TestingPluginHandler::ShowSettings() {
 }
 
 void TestingPluginHandler::ShowPopUpWithNoButton() {
-    if (auto* facade = PluginManager::Instance()) facade->ShowPopUpWithNoButton("No button", "A pop-up without buttons");
+    if (auto* facade = PluginManager::Instance())
+        facade->ShowPopUpWithNoButton("No button", "A pop-up without buttons");
 }
 
 void TestingPluginHandler::ShowPopUpWithSingleButton() {

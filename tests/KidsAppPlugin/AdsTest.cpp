@@ -7,6 +7,7 @@
 #include "KidsAppPlugin/Modules/Ads/RewardedAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/SampleAdsView.h"
 #include "Engine/Services/LocalAdService.h"
+#include "Engine/Services/Services.h"
 #include "VexoBase/RoadFixture.h"
 
 using KidsAppPlugin::Modules::Ads::RewardedAdViewer;
@@ -176,17 +177,14 @@ TEST_F(Ads, TheBannerRetriesWithoutLimitAndAReloadedBannerFollowsShowBannerAtSta
     EXPECT_EQ(OfFormat(Engine::AdFormat::Banner).size(), 1u);
 
     // Offline, a new attempt every 30 s.
-    KidsAppPlugin::PlatformServices offline = KidsAppPlugin::PlatformServices::Current();
-    offline.networkReachable = false;
-    KidsAppPlugin::PlatformServices::Use(offline);
+    KidsAppPlugin::PlatformServices::SetNetworkReachable(false);
     module.LoadBannerAd();
     Run(0.1f);
     EXPECT_EQ(ads.load.calls, 3);
     EXPECT_EQ(Count("No Internet Connection"), 1u);
     Run(30.1f);
     EXPECT_EQ(Count("No Internet Connection"), 2u);
-    offline.networkReachable = true;
-    KidsAppPlugin::PlatformServices::Use(offline);
+    KidsAppPlugin::PlatformServices::SetNetworkReachable(true);
     Run(30.1f);
     EXPECT_EQ(ads.load.calls, 4);
 
@@ -238,9 +236,9 @@ TEST_F(Ads, SampleAdsShowTheConsentFormTheBannerAndTheInterstitialAndWithAdsOffN
     for (Engine::AdsMode mode : {Engine::AdsMode::Off, Engine::AdsMode::Sample}) {
         SCOPED_TRACE(mode == Engine::AdsMode::Off ? "off" : "sample");
         Engine::LocalAdService local(mode, preferences.get());
-        KidsAppPlugin::PlatformServices services = KidsAppPlugin::PlatformServices::Current();
+        Engine::Services::Entries services = Engine::Services::Installed();
         services.ads = &local;
-        KidsAppPlugin::PlatformServices::Use(services);
+        Engine::Services::Install(services);
         int hook = runtime.AddHook(Engine::Runtime::Phase::Answers, [&] { local.Poll(); });
         Engine::Object* view = Engine::Loader::Instantiate(
             Engine::ParseYaml(R"(

@@ -89,7 +89,8 @@ TEST_F(AssetLoading, ReleasesAtTheNextSceneUnloadUnlessKept) {
 }
 
 Engine::Routine WaitForScan(bool* resumed) {
-    co_await AssetAddressHelper::WaitForInit();
+    Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
+    co_await scanned;
     *resumed = true;
 }
 

@@ -19,6 +19,7 @@
 #include "Engine/Platform/Settings.h"
 #include "Engine/Scene/Fixtures.h"
 #include "Engine/Services/ScriptedAdService.h"
+#include "Engine/Services/Services.h"
 #include "Engine/Services/ScriptedAnalyticsService.h"
 #include "Engine/UI/RectTransform.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsHandler.h"
@@ -32,7 +33,7 @@
 
 namespace Fixtures {
 
-/// A runtime with the app's components, a catalogue of the road's fixtures (tests/VexoBase/fixtures) (templates, two JSON texts
+/// A runtime with the app's components, a catalogue of the road's fixtures (tests/VexoBase/fixtures/road) (templates, two JSON texts
 /// and three sounds), scripted ad and analytics services, preferences in a temporary folder, and the app's scene
 /// numbers: scene 0 holds the framework's root from the fixture `Root`; the others are given by each test before
 /// `Launch`, or are a camera alone.
@@ -60,13 +61,8 @@ protected:
         audio = Engine::AudioDevice::OpenLoopback();
         Engine::AudioDevice::SetCurrent(audio.get());
         preferences = std::make_unique<Engine::Preferences>(folder / "preferences.json");
-        KidsAppPlugin::PlatformServices services;
-        services.preferences = preferences.get();
-        services.settings = &settings;
-        services.links = &links;
-        services.ads = &ads;
-        services.analytics = &analytics;
-        KidsAppPlugin::PlatformServices::Use(services);
+        Engine::Preferences::SetCurrent(preferences.get());
+        Engine::Services::Install({.ads = &ads, .analytics = &analytics, .links = &links, .settings = &settings});
         settings.siteUrl = "https://www.example.org";
         settings.appIdentifier = "org.example.supermarket";
 
@@ -90,7 +86,9 @@ objects:
 
     ~RoadTest() override {
         QRV::AssetAddressHelper::AssetAddressHelper::Reset();
-        KidsAppPlugin::PlatformServices::Use({});
+        Engine::Services::Install({});
+        Engine::Preferences::SetCurrent(nullptr);
+        KidsAppPlugin::PlatformServices::SetNetworkReachable(true);
         KidsAppPlugin::SceneTransitionEventHandler::ResetFlag();
         KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::ClearQueue();
         KidsAppPlugin::Modules::AnalyticsService::AnalyticsInitializer::ResetState();

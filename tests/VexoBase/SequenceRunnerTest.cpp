@@ -58,7 +58,8 @@ objects:
     /// Ends the current game and runs until the next has begun (or `limit`), noting the moments between.
     void EndAndFollow(float limit = 10) {
         origin = Now();
-        MiniGame* ended = Current();
+        // A handle, not a pointer: the next game may take the finished one's memory.
+        Engine::Handle<MiniGame> ended(Current());
         bool covered = false, interstitial = false;
         auto asked = [&] { return std::count(lines.begin(), lines.end(), "Inside ShowInterstitialAd"); };
         auto askedBefore = asked();
@@ -75,13 +76,13 @@ objects:
                 interstitial = true;
             }
             MiniGame* now = Current();
-            if (now && now != ended && now->hasBegun()) {
+            if (now && now != ended.get() && now->hasBegun()) {
                 Note(now->object().name() + " init");
                 return true;
             }
             return false;
         }, limit);
-        if (Current() != ended) Watch();
+        if (Current() && Current() != ended.get()) Watch();
     }
 
     struct Entry {

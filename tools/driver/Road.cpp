@@ -122,38 +122,38 @@ bool OnScreen(glm::vec2 p) {
 }
 
 /// Taps an object at the middle of its rectangle; false when it has none on screen.
-bool Press(Engine::Object* o, const Pointer& pointer) {
+bool Press(Engine::Object* o, Driver& pointer) {
     if (!o) return false;
-    auto rect = ScreenRect(*o);
+    auto rect = Driver::ScreenRect(*o);
     if (!rect || !OnScreen(Centre(*rect))) return false;
-    pointer.Tap(Centre(*rect));
+    Tap(pointer, Centre(*rect));
     return true;
 }
 
 /// Brings an object inside a scroll view on screen by dragging the view, then taps it.
-bool ScrollToAndPress(Engine::Object* o, const Pointer& pointer) {
+bool ScrollToAndPress(Engine::Object* o, Driver& pointer) {
     if (!o) return false;
-    auto rect = ScreenRect(*o);
+    auto rect = Driver::ScreenRect(*o);
     if (!rect) return false;
     glm::vec2 centre = Centre(*rect);
     if (OnScreen(centre) && centre.x - rect->z / 2 >= 0 && centre.x + rect->z / 2 <= float(Engine::Screen::size().x))
         return Press(o, pointer);
     auto* view = o->GetComponentInParent<Engine::ScrollRect>();
     if (!view) return Press(o, pointer);
-    auto viewRect = ScreenRect(view->object());
+    auto viewRect = Driver::ScreenRect(view->object());
     glm::vec2 from = viewRect ? Centre(*viewRect) : glm::vec2(Engine::Screen::size()) / 2.0f;
     float step = kScrollStep * float(Engine::Screen::size().x) * (centre.x > from.x ? -1.0f : 1.0f);
-    pointer.Drag(from, from + glm::vec2(step, 0));
-    pointer.step(0.5f);
+    Drag(pointer, from, from + glm::vec2(step, 0));
+    pointer.Step(0.5f);
     return true;
 }
 
 /// Runs frames until touch is free, no scene load waits and `ready` holds, at most `limit` seconds.
-bool Settle(const Pointer& pointer, float limit, const std::function<bool()>& ready = nullptr) {
+bool Settle(Driver& pointer, float limit, const std::function<bool()>& ready = nullptr) {
     float until = Now() + limit;
     while (Now() < until) {
-        if (!TouchBlocked() && !Engine::Runtime::Current().scenes().loadPending() && (!ready || ready())) return true;
-        pointer.step(kSettle);
+        if (!MenuSequences::TouchBlocked() && !Engine::Runtime::Current().scenes().loadPending() && (!ready || ready())) return true;
+        pointer.Step(kSettle);
     }
     return false;
 }
@@ -164,11 +164,11 @@ bool FirstGameBegun(const std::string& sequence) {
     std::string name = KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::RemovePrefabAndCloneText(
         runner->object().name());
     MiniGame* game = runner->currentGame();
-    return name == sequence && game && game->hasBegun() && !TouchBlocked();
+    return name == sequence && game && game->hasBegun() && !MenuSequences::TouchBlocked();
 }
 
 /// Taps whatever the game offers to tap: its active buttons and clickable things, in tree order, one a move.
-bool TapSomething(MiniGame& game, const Pointer& pointer) {
+bool TapSomething(MiniGame& game, Driver& pointer) {
     std::vector<Engine::Object*> candidates;
     std::vector<Engine::Object*> stack{&game.object()};
     while (!stack.empty()) {
@@ -186,30 +186,18 @@ bool TapSomething(MiniGame& game, const Pointer& pointer) {
 
 }  // namespace
 
-void Pointer::Tap(glm::vec2 pixels) const {
-    down(pixels);
-    up();
+void Tap(Driver& driver, glm::vec2 pixels) {
+    driver.Down(pixels.x, pixels.y);
+    driver.Up();
 }
 
-void Pointer::Drag(glm::vec2 from, glm::vec2 to, int steps) const {
-    down(from);
-    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (float(i) / float(steps)));
-    up();
-}
-
-std::optional<glm::vec4> ScreenRect(Engine::Object& o) {
-    std::pair<glm::vec2, glm::vec2> b{glm::vec2(1), glm::vec2(-1)};
-    if (auto* c = o.GetComponent<Engine::Collider2D>())
-        b = c->bounds();
-    else if (auto* r = o.GetComponent<Engine::Renderer>())
-        b = r->bounds();
-    Engine::Camera* camera = Engine::Camera::main();
-    if (!camera || b.first.x > b.second.x) return std::nullopt;
-    glm::ivec2 screen = Engine::Screen::size();
-    glm::vec2 a = camera->WorldToScreenPoint(glm::vec3(b.first, 0), screen);
-    glm::vec2 z = camera->WorldToScreenPoint(glm::vec3(b.second, 0), screen);
-    glm::vec2 lo = glm::min(a, z), hi = glm::max(a, z);
-    return glm::vec4(lo, hi - lo);
+void Drag(Driver& driver, glm::vec2 from, glm::vec2 to, int steps) {
+    driver.Down(from.x, from.y);
+    for (int i = 1; i <= steps; ++i) {
+        glm::vec2 at = from + (to - from) * (float(i) / float(steps));
+        driver.Move(at.x, at.y);
+    }
+    driver.Up();
 }
 
 Engine::Object* FindActive(App::Application& app, const std::string& name) {
@@ -304,7 +292,8 @@ const PlayStrategy& PlayStrategies::For(MiniGame& game) {
     return Generic();
 }
 
-std::string OpenSequence(App::Application& app, const Pointer& pointer, const std::string& name) {
+std::string MenuSequences::Open(Driver& pointer, const std::string& name) {
+    App::Application& app = pointer.app();
     std::vector<MenuSequence> menus = ReadMenus(app);
     auto entry = std::find_if(menus.begin(), menus.end(), [&](const MenuSequence& m) { return m.name == name; });
     if (entry == menus.end()) return "no sequence named \"" + name + "\" is reached by the menus";
@@ -338,12 +327,12 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
         } else if (scene == "MoreApps") {
             acted = Press(FindActive(app, "BackButton"), pointer);
         }
-        if (!acted) pointer.step(kSettle);
+        if (!acted) pointer.Step(kSettle);
     }
     return "the sequence \"" + name + "\" did not begin within " + std::to_string(int(kOpenLimit)) + " s";
 }
 
-std::string PlayCurrentGame(App::Application&, const Pointer& pointer) {
+std::string MenuSequences::Play(Driver& pointer) {
     GameSequenceHandler* runner = Runner();
     MiniGame* start = runner ? runner->currentGame() : nullptr;
     if (!runner || !start || runner->sequenceOver()) return "no game is running";
@@ -354,25 +343,32 @@ std::string PlayCurrentGame(App::Application&, const Pointer& pointer) {
         if (!runner) return {};  // the scene was left
         if (runner->sequenceOver()) return {};
         MiniGame* current = runner->currentGame();
-        if (current && current != first.get() && current->hasBegun() && !TouchBlocked()) return {};
-        if (!current || !current->hasBegun() || current->hasEnded() || TouchBlocked()) {
-            pointer.step(kSettle);
+        if (current && current != first.get() && current->hasBegun() && !MenuSequences::TouchBlocked()) return {};
+        if (!current || !current->hasBegun() || current->hasEnded() || MenuSequences::TouchBlocked()) {
+            pointer.Step(kSettle);
             continue;
         }
         bool moved = PlayStrategies::For(*current)(*current, pointer);
-        pointer.step(moved ? kAfterMove : kSettle);
+        pointer.Step(moved ? kAfterMove : kSettle);
     }
     return "gave up after " + std::to_string(int(kPlayLimit)) + " s of game time";
 }
 
-std::string CurrentGameName() {
-    GameSequenceHandler* runner = Runner();
-    if (!runner || runner->sequenceOver()) return {};
-    MiniGame* game = runner->currentGame();
-    return game ? game->object().name() : std::string();
+std::vector<SequenceInfo> MenuSequences::List(Driver& driver) {
+    std::vector<SequenceInfo> list;
+    for (MenuSequence& m : ReadMenus(driver.app())) list.push_back({m.name, m.games});
+    return list;
 }
 
-bool TouchBlocked() {
+std::optional<std::string> MenuSequences::CurrentGame(Driver&) {
+    GameSequenceHandler* runner = Runner();
+    if (!runner || runner->sequenceOver()) return std::nullopt;
+    MiniGame* game = runner->currentGame();
+    if (!game) return std::nullopt;
+    return game->object().name();
+}
+
+bool MenuSequences::TouchBlocked() {
     PluginManager* facade = PluginManager::Instance();
     return facade && facade->IsTouchEnabled();
 }

@@ -92,7 +92,8 @@ struct NextFrame {
     void await_resume() const {}
 };
 
-/// Tests the condition once a frame and resumes on the first frame it holds (not at once).
+/// Tests the condition once a frame and resumes on the first frame it holds (not at once). Name it as a local and
+/// await that (`Until ready(f); co_await ready;`): this compiler may destroy a temporary awaiter's callable twice.
 struct Until {
     explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;

@@ -51,6 +51,9 @@ public:
     uint64_t frameCount() const { return frame_; }
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maxDeltaTime = 0.1f;
+    /// Frames a second that the app asks for; it runs at the lower of this and the display's rate. 0: the
+    /// display's.
+    int targetFrameRate = 0;
 
     /// Hooks that other modules add to the frame (drawing, input, physics...). They run in phase order.
     int AddHook(Phase phase, std::function<void()> hook);

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Material.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/GLInternal.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
@@ -10,12 +12,20 @@ constexpr std::string_view kMainTexture = "_MainTex";
 constexpr std::string_view kScaleOffsetSuffix = "_ST";
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)), revision_(Texture::NextRevision()) {}
+
+std::uint64_t Material::revision() const {
+    std::uint64_t latest = revision_;
+    for (const Property& property : properties_)
+        if (property.texture) latest = std::max(latest, property.texture->revision());
+    return latest;
+}
 
 std::shared_ptr<Material> Material::Sprite() { return std::make_shared<Material>(Shader::Sprite()); }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     shader_ = std::move(shader);
+    revision_ = Texture::NextRevision();
     for (Property& property : properties_) {
         Resolve(property);
     }
@@ -29,6 +39,8 @@ void Material::Resolve(Property& property) const {
 }
 
 Material::Property& Material::Find(std::string_view name, Kind kind) {
+    // Every setter comes through here.
+    revision_ = Texture::NextRevision();
     for (Property& property : properties_) {
         if (property.name == name) {
             property.kind = kind;

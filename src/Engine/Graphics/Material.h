@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     glm::vec2 GetTextureOffset(std::string_view name) const;
     glm::vec2 GetTextureScale(std::string_view name) const;
 
+    /// Changes whenever a property, the shader or one of its textures changes (see Texture::revision).
+    std::uint64_t revision() const;
+
     /// Sets the uniforms of the bound program; textures take units from `firstUnit` on. The main
     /// texture's scale and offset go to `_MainTex_ST` (the renderer binds the texture itself).
     void Apply(int firstUnit) const;
@@ -63,6 +67,7 @@ private:
 
     std::shared_ptr<Shader> shader_;
     std::vector<Property> properties_;
+    std::uint64_t revision_;
 };
 
 }  // namespace Engine

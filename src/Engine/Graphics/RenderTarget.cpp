@@ -45,6 +45,7 @@ void RenderTarget::Bind() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width(), height());
+    texture_->MarkChanged();
 }
 
 void RenderTarget::Unbind() {

@@ -165,6 +165,44 @@ void Renderer2D::ClearStencil() {
     batches_.push_back({{}, indices_.size(), 0, true});
 }
 
+namespace {
+
+// FNV-1a, 64 bits.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+void Mix(std::uint64_t& hash, const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * kFnvPrime;
+}
+
+template <class T>
+void Mix(std::uint64_t& hash, const T& value) {
+    Mix(hash, &value, sizeof value);
+}
+
+}  // namespace
+
+std::uint64_t Renderer2D::Fingerprint() const {
+    std::uint64_t hash = kFnvOffset;
+    Mix(hash, targetSize_);
+    Mix(hash, viewProjection_);
+    Mix(hash, vertices_.data(), vertices_.size() * sizeof(Vertex));
+    Mix(hash, indices_.data(), indices_.size() * sizeof(std::uint32_t));
+    for (const Batch& batch : batches_) {
+        const DrawState& s = batch.state;
+        Mix(hash, s.texture ? s.texture->revision() : 0);
+        Mix(hash, s.material ? s.material->revision() : 0);
+        Mix(hash, s.blend);
+        Mix(hash, s.stencil);
+        Mix(hash, s.stencilValue);
+        Mix(hash, s.maskAlphaCutoff);
+        Mix(hash, batch.indexCount);
+        Mix(hash, batch.clearStencil);
+    }
+    return hash;
+}
+
 void Renderer2D::End() {
     if (!begun_) {
         return;

@@ -82,6 +82,10 @@ public:
 
     void End();
 
+    /// A digest of what was submitted since Begin(): viewport, transform, vertices, states and the
+    /// revisions of their textures and materials. Equal digests draw equal pictures.
+    std::uint64_t Fingerprint() const;
+
     const RenderStats& stats() const { return stats_; }
 
     /// The four corners of DrawQuad's second form.

@@ -1,33 +1,64 @@
 #include "Engine/Graphics/ScenePainter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
+namespace {
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+}  // namespace
 
-std::vector<Renderer*> ScenePainter::SortedRenderers() {
-    std::vector<std::pair<SortKey, Renderer*>> keyed;
+namespace {
+
+// Reuses the buffers it is given, so that a frame no bigger than an earlier one allocates nothing.
+void SortInto(std::vector<std::pair<SortKey, Renderer*>>& keyed, std::vector<Renderer*>& out) {
+    keyed.clear();
     for (Renderer* r : Renderer::All())
         if (r->isActiveAndEnabled()) keyed.emplace_back(r->sortKey(), r);
     std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<Renderer*> out;
-    out.reserve(keyed.size());
+    out.clear();
     for (auto& [k, r] : keyed) out.push_back(r);
+}
+
+}  // namespace
+
+std::vector<Renderer*> ScenePainter::SortedRenderers() {
+    std::vector<std::pair<SortKey, Renderer*>> keyed;
+    std::vector<Renderer*> out;
+    SortInto(keyed, out);
     return out;
 }
 
 void ScenePainter::Paint(glm::ivec2 target) {
-    Camera* camera = Camera::main();
-    if (!camera) return;
-    float aspect = float(target.x) / float(std::max(1, target.y));
-    renderer_.Begin(camera->ViewProjection(aspect), target);
-    order_ = SortedRenderers();
-    for (Renderer* r : order_) r->Draw(renderer_);
-    renderer_.End();
+    Prepare(target);
+    Submit();
 }
+
+bool ScenePainter::Prepare(glm::ivec2 target) {
+    Camera* camera = Camera::main();
+    float aspect = float(target.x) / float(std::max(1, target.y));
+    // With no camera nothing is drawn but the clear.
+    renderer_.Begin(camera ? camera->ViewProjection(aspect) : glm::mat4(0), target);
+    if (camera) {
+        SortInto(keyed_, order_);
+        for (Renderer* r : order_) r->Draw(renderer_);
+    } else {
+        order_.clear();
+    }
+    // A new background is a new picture too.
+    std::uint64_t fingerprint = renderer_.Fingerprint();
+    glm::vec4 background = BackgroundColor();
+    for (int i = 0; i < 4; ++i) fingerprint = (fingerprint ^ std::hash<float>{}(background[i])) * kHashPrime;
+    bool changed = fingerprint != lastFingerprint_;
+    lastFingerprint_ = fingerprint;
+    return changed;
+}
+
+void ScenePainter::Submit() { renderer_.End(); }
 
 }  // namespace Engine
 

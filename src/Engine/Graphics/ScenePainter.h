@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Renderer2D.h"
 
 namespace Engine {
-
-class Renderer;
 
 /// Draws the scenes through the main camera: every enabled renderer in the shared order, back to front.
 class ScenePainter {
@@ -16,6 +16,12 @@ public:
     static glm::vec4 BackgroundColor();
     /// Draws into whatever framebuffer is bound, of `target` pixels, over what is there.
     void Paint(glm::ivec2 target);
+
+    /// The first half of Paint: sorts the renderers and collects their submissions, sending nothing to GL.
+    /// Gives whether the frame would look different from the one last collected (the background included).
+    bool Prepare(glm::ivec2 target);
+    /// The second half: draws what Prepare collected into the bound framebuffer.
+    void Submit();
     /// The renderers in drawing order (back first), as of the last call; picking walks it from the front.
     static std::vector<Renderer*> SortedRenderers();
     const RenderStats& stats() const { return renderer_.stats(); }
@@ -23,6 +29,8 @@ public:
 private:
     Renderer2D renderer_;
     std::vector<Renderer*> order_;
+    std::vector<std::pair<SortKey, Renderer*>> keyed_;
+    std::uint64_t lastFingerprint_ = 0;
 };
 
 }  // namespace Engine

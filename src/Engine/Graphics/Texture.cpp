@@ -88,6 +88,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
     return texture;
 }
 
+std::uint64_t Texture::NextRevision() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+void Texture::MarkChanged() { revision_ = NextRevision(); }
+
 void Texture::Update(const PixelRect& region, const Image& pixels) {
     if (pixels.format() != format_ || pixels.width() != region.width || pixels.height() != region.height ||
         region.x < 0 || region.y < 0 || region.x + region.width > width_ || region.y + region.height > height_) {
@@ -95,7 +102,42 @@ void Texture::Update(const PixelRect& region, const Image& pixels) {
                                         region.width, region.height, region.x, region.y, width_, height_));
     }
     Upload(region, pixels);
-    RefreshMipmaps();
+    const bool whole = region.x == 0 && region.y == 0 && region.width == width_ && region.height == height_;
+    if (whole && options_.filter == TextureFilter::Trilinear) {
+        // Building the chain here is many times faster than asking a software GL to do it.
+        UploadMipChain();
+        MarkChanged();
+    } else {
+        RefreshMipmaps();
+    }
+}
+
+void Texture::UploadMipChain() {
+    const int channels = BytesPerPixel(format_);
+    std::vector<std::uint8_t> level = flipped_;  // level 0 as uploaded, bottom row first
+    std::vector<std::uint8_t> next;
+    int w = width_, h = height_;
+    for (int index = 1; w > 1 || h > 1; ++index) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        next.resize(std::size_t(nw) * nh * channels);
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const std::uint8_t* a = &level[(std::size_t(y0) * w + x0) * channels];
+                const std::uint8_t* b = &level[(std::size_t(y0) * w + x1) * channels];
+                const std::uint8_t* c = &level[(std::size_t(y1) * w + x0) * channels];
+                const std::uint8_t* d = &level[(std::size_t(y1) * w + x1) * channels];
+                std::uint8_t* out = &next[(std::size_t(y) * nw + x) * channels];
+                for (int k = 0; k < channels; ++k) out[k] = std::uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, GL::InternalFormat(format_), nw, nh, 0, GL::DataFormat(format_),
+                     GL_UNSIGNED_BYTE, next.data());
+        level.swap(next);
+        w = nw;
+        h = nh;
+    }
 }
 
 void Texture::Upload(const PixelRect& region, const Image& pixels) {
@@ -114,6 +156,7 @@ void Texture::Upload(const PixelRect& region, const Image& pixels) {
 }
 
 void Texture::RefreshMipmaps() {
+    MarkChanged();
     if (options_.filter != TextureFilter::Trilinear) {
         return;
     }
@@ -123,6 +166,7 @@ void Texture::RefreshMipmaps() {
 
 void Texture::SetWrap(TextureWrap wrap) {
     options_.wrap = wrap;
+    MarkChanged();
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,15 +64,26 @@ public:
     /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).
     void RefreshMipmaps();
 
+    /// Changes with every change of the pixels or the sampling, and differs between textures: drawing
+    /// compares it to tell whether a frame would look like the last. One count serves all revisions.
+    std::uint64_t revision() const { return revision_; }
+    /// Called by whatever draws into the texture.
+    void MarkChanged();
+    /// A new value of the count that all revisions share.
+    static std::uint64_t NextRevision();
+
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
     void Upload(const PixelRect& region, const Image& pixels);
+    /// Sends the mipmaps of the whole texture just uploaded, averaged on the CPU.
+    void UploadMipChain();
 
     unsigned int id_ = 0;
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8;
     TextureOptions options_;
+    std::uint64_t revision_ = NextRevision();
     std::vector<std::uint8_t> flipped_;  // reused for uploads: GL rows run bottom to top
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -54,6 +55,20 @@ struct Http::Impl {
         }
         request->response.body.append(data, bytes);
         return bytes;
+    }
+
+    // Moves the transfers that curl reports done to the finished list.
+    void Collect() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Request* request = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+            CURLcode code = message->data.result;
+            Finish(*request, code);
+            auto node = running.extract(request->id);
+            finished.push_back(std::move(node.mapped()));
+        }
     }
 
     void Finish(Request& request, CURLcode code) {
@@ -152,16 +167,7 @@ void Http::Poll(int waitMilliseconds) {
         curl_multi_poll(impl_->multi, nullptr, 0, waitMilliseconds, nullptr);
         curl_multi_perform(impl_->multi, &active);
     }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Impl::Request* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-        CURLcode code = message->data.result;
-        impl_->Finish(*request, code);
-        auto node = impl_->running.extract(request->id);
-        impl_->finished.push_back(std::move(node.mapped()));
-    }
+    impl_->Collect();
     // A callback may ask or cancel; what it asks waits for the next poll.
     for (;;) {
         auto next = std::find_if(impl_->finished.begin(), impl_->finished.end(),
@@ -171,6 +177,22 @@ void Http::Poll(int waitMilliseconds) {
         impl_->finished.erase(next);
         if (request->done) request->done(std::move(request->response));
     }
+}
+
+void Http::WaitForTransfers(int timeoutMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    int active = 0;
+    curl_multi_perform(impl_->multi, &active);
+    impl_->Collect();
+    while (!impl_->running.empty()) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) break;
+        curl_multi_poll(impl_->multi, nullptr, 0, int(left), nullptr);
+        curl_multi_perform(impl_->multi, &active);
+        impl_->Collect();
+    }
+    impl_->finished.sort([](auto& a, auto& b) { return a->id < b->id; });
 }
 
 bool Http::Idle() const { return impl_->running.empty() && impl_->finished.empty(); }

@@ -44,6 +44,10 @@ public:
     /// `waitMilliseconds`, first waits up to that long for network activity (a run that must repeat waits
     /// for its requests so). A poll from inside a callback does nothing.
     void Poll(int waitMilliseconds = 0);
+    /// Moves every transfer in flight to its end (or its time-out), up to `timeoutMilliseconds` in all, and
+    /// puts the finished ones in the order asked; it delivers nothing. A run that must repeat calls it
+    /// before each Poll, so that answers come in the same frames and order whatever the network's timing.
+    void WaitForTransfers(int timeoutMilliseconds);
     /// No request in flight or waiting for delivery.
     bool Idle() const;
 

@@ -16,7 +16,24 @@ constexpr int kIndent = 1;
 
 }  // namespace
 
+namespace {
+Preferences* current = nullptr;
+}  // namespace
+
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+Preferences::~Preferences() {
+    if (current == this) current = nullptr;
+}
+
+Preferences& Preferences::Current() {
+    if (!current) throw std::logic_error("no preferences are open");
+    return *current;
+}
+
+bool Preferences::HasCurrent() { return current != nullptr; }
+
+void Preferences::SetCurrent(Preferences* preferences) { current = preferences; }
 
 void Preferences::Load() {
     std::error_code error;

@@ -15,6 +15,15 @@ public:
     /// Reads `file` when it exists. A damaged file is renamed with ".damaged" added, a warning is logged and
     /// the values start empty.
     explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    /// The app's preferences, for game code; throws std::logic_error when none is set.
+    static Preferences& Current();
+    static bool HasCurrent();
+    /// `preferences` must outlive its time as current (it clears itself when it goes first).
+    static void SetCurrent(Preferences* preferences);
 
     bool HasKey(std::string_view key) const;
     /// The stored value, or `fallback` when the key is missing or holds another type (a real reads an

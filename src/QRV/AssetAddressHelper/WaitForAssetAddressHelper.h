@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Engine/Core/Routine.h"
@@ -13,9 +14,10 @@ public:
     bool keepWaiting() const { return *isLoading_; }
     void StopWaiting() { *isLoading_ = false; }
 
-    Engine::Until operator co_await() const {
+    /// The condition to wait on: `Engine::Until ready(wait.Done()); co_await ready;`.
+    std::function<bool()> Done() const {
         auto loading = isLoading_;
-        return Engine::Until([loading] { return !*loading; });
+        return [loading] { return !*loading; };
     }
 
 private:

@@ -54,7 +54,8 @@ void GameSequenceHandler::Start() { StartRoutine(Begin()); }
 
 Engine::Routine GameSequenceHandler::Begin() {
     AssetAddressHelper::Instance();
-    co_await AssetAddressHelper::WaitForInit();
+    Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
+    co_await scanned;
     if (stopped_) co_return;
     Engine::Handle<GameSequenceHandler> self(this);
     AssetAddressHelper::Instance().LoadAsset<Engine::Template>(
@@ -72,7 +73,8 @@ void GameSequenceHandler::OnVictoryLoaded(std::shared_ptr<Engine::Asset> asset) 
     if (!victory || !victory->data || !camera) return;
     try {
         // Kept at its stored world pose under the camera.
-        Engine::Object* effect = Engine::Loader::Instantiate(*victory->data, nullptr, Engine::Loader::DefaultEnvironment());
+        Engine::Object* effect =
+            Engine::Loader::Instantiate(*victory->data, nullptr, Engine::Loader::DefaultEnvironment());
         effect->SetParent(&camera->object(), true);
         victoryAnimator = effect->GetComponentInChildren<Engine::Animator>(true);
     } catch (const std::exception& e) {

@@ -17,7 +17,8 @@ using KidsAppPlugin::Modules::SceneLoadingHandler::LoadingSceneHandler;
 using KidsAppPlugin::Scripts::AdsHandler;
 
 void MiniGame::Awake() {
-    if (Engine::Object* parent = object().parent()) gameSequenceHandler = parent->GetComponentInParent<GameSequenceHandler>();
+    if (Engine::Object* parent = object().parent())
+        gameSequenceHandler = parent->GetComponentInParent<GameSequenceHandler>();
     miniGameStartTime = Engine::Runtime::Current().time();
     if (AdsHandler* ads = AdsHandler::Instance()) {
         if (showBannerAd)
@@ -37,10 +38,9 @@ void MiniGame::EndGame() {
     ended_ = true;
     Engine::Log::Info("Game Ended: {}", object().name());
     onGameComplete();
-    AnalyticsHandler::LogEvent(
-        "mini_game_completed",
-        {{"time_taken", GetTimeGroups(Engine::Runtime::Current().time() - miniGameStartTime)},
-         {"game_name", AnalyticsHandler::RemovePrefabAndCloneText(object().name())}});
+    AnalyticsHandler::LogEvent("mini_game_completed",
+                               {{"time_taken", GetTimeGroups(Engine::Runtime::Current().time() - miniGameStartTime)},
+                                {"game_name", AnalyticsHandler::RemovePrefabAndCloneText(object().name())}});
 }
 
 void MiniGame::EndGame(float delay) {

@@ -19,7 +19,9 @@ public:
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip);
     void PlaySoundWithVariation(std::shared_ptr<Engine::AudioClip> clip);
     void PlaySoundWithFading(std::shared_ptr<Engine::AudioClip> clip, float fadeInDuration);
-    void PlaySoundWithFading(std::shared_ptr<Engine::AudioClip> clip) { PlaySoundWithFading(std::move(clip), kDefaultFade); }
+    void PlaySoundWithFading(std::shared_ptr<Engine::AudioClip> clip) {
+        PlaySoundWithFading(std::move(clip), kDefaultFade);
+    }
     void StopSound();
     void StopSoundWithFading(float fadeDuration);
     void PlayBgSound(std::shared_ptr<Engine::AudioClip> clip);

@@ -20,18 +20,23 @@ using QRV::AssetAddressHelper::AssetAddressHelper;
 void GameLoader::Start() { StartRoutine(Load()); }
 
 Engine::Routine GameLoader::Load() {
-    std::string name = SubSelectionScenePreference::GameIndex == -1 ? SelectionScenePreference::Category().categoryName
-                                                                     : SubSelectionScenePreference::Game().gamePrefabName;
+    std::string name = SubSelectionScenePreference::GameIndex == -1
+                           ? SelectionScenePreference::Category().categoryName
+                           : SubSelectionScenePreference::Game().gamePrefabName;
     Engine::Log::Info("Loading Prefab: {}", name);
     // The screens wait for the catalogue scan, as the runner does.
     AssetAddressHelper::Instance();
-    co_await AssetAddressHelper::WaitForInit();
+    Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
+    co_await scanned;
     auto loaded = std::make_shared<std::shared_ptr<Engine::Template>>();
-    auto wait = name.empty() ? nullptr
-                             : AssetAddressHelper::Instance().LoadAsset<Engine::Template>(
-                                   name, [loaded](std::shared_ptr<Engine::Template> t) { *loaded = std::move(t); },
-                                   false);
-    if (wait) co_await *wait;
+    auto wait = name.empty()
+                    ? nullptr
+                    : AssetAddressHelper::Instance().LoadAsset<Engine::Template>(
+                          name, [loaded](std::shared_ptr<Engine::Template> t) { *loaded = std::move(t); }, false);
+    if (wait) {
+        Engine::Until loadedAll(wait->Done());
+        co_await loadedAll;
+    }
     Engine::Object* made = nullptr;
     if (*loaded && (*loaded)->data) {
         try {

@@ -24,9 +24,8 @@ void OldSelectionSceneHandler::Start() {
 void OldSelectionSceneHandler::GenerateButton(SelectionSceneData data) {
     if (!selectionButtonPrefab || !selectionButtonPrefab->data) return;
     for (const CategoryData& category : data.categoryDataArray) {
-        Engine::Object* made = Engine::Loader::Instantiate(*selectionButtonPrefab->data,
-                                                           selectionButtonsParentTransform.get(),
-                                                           Engine::Loader::DefaultEnvironment());
+        Engine::Object* made = Engine::Loader::Instantiate(
+            *selectionButtonPrefab->data, selectionButtonsParentTransform.get(), Engine::Loader::DefaultEnvironment());
         auto* button = made->GetComponentInChildren<SelectionButtonHandler>(true);
         if (!button) continue;
         button->SetThumbnail(nullptr);

@@ -42,9 +42,8 @@ void OldSubSelectionSceneHandler::GenerateButton(SubSelectionSceneData data) {
     if (!selectionButtonPrefab || !selectionButtonPrefab->data) return;
     for (size_t i = 0; i < data.gameDataArray.size(); ++i) {
         GameData game = data.gameDataArray[i];
-        Engine::Object* made = Engine::Loader::Instantiate(*selectionButtonPrefab->data,
-                                                           selectionButtonsParentTransform.get(),
-                                                           Engine::Loader::DefaultEnvironment());
+        Engine::Object* made = Engine::Loader::Instantiate(
+            *selectionButtonPrefab->data, selectionButtonsParentTransform.get(), Engine::Loader::DefaultEnvironment());
         auto* button = made->GetComponentInChildren<SelectionButtonHandler>(true);
         if (!button) continue;
         button->SetTitle(game.gameName);
@@ -52,8 +51,9 @@ void OldSubSelectionSceneHandler::GenerateButton(SubSelectionSceneData data) {
         button->SetAction([game, index] {
             PluginManager* facade = PluginManager::Instance();
             if (facade) facade->PlaySound(CommonSound::ButtonClick);
-            AnalyticsHandler::LogEvent("sub_category_selected",
-                                       {{"sub_category_name", AnalyticsHandler::RemovePrefabAndCloneText(game.gamePrefabName)}});
+            AnalyticsHandler::LogEvent(
+                "sub_category_selected",
+                {{"sub_category_name", AnalyticsHandler::RemovePrefabAndCloneText(game.gamePrefabName)}});
             SubSelectionScenePreference::GameData = game;
             SubSelectionScenePreference::GameIndex = index;
             if (facade) facade->SwitchSceneAndWait(GameScenes::GameScene, true, nullptr);

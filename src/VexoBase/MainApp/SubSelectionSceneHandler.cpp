@@ -61,14 +61,18 @@ void SubSelectionSceneHandler::Start() { StartRoutine(Load()); }
 
 Engine::Routine SubSelectionSceneHandler::Load() {
     AssetAddressHelper::Instance();
-    co_await AssetAddressHelper::WaitForInit();
+    Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
+    co_await scanned;
     std::string name = SelectionScenePreference::Category().categoryName;
     auto screen = std::make_shared<std::shared_ptr<Engine::Template>>();
-    auto wait = name.empty() ? nullptr
-                             : AssetAddressHelper::Instance().LoadAsset<Engine::Template>(
-                                   name, [screen](std::shared_ptr<Engine::Template> t) { *screen = std::move(t); },
-                                   false);
-    if (wait) co_await *wait;
+    auto wait = name.empty()
+                    ? nullptr
+                    : AssetAddressHelper::Instance().LoadAsset<Engine::Template>(
+                          name, [screen](std::shared_ptr<Engine::Template> t) { *screen = std::move(t); }, false);
+    if (wait) {
+        Engine::Until loadedAll(wait->Done());
+        co_await loadedAll;
+    }
     if (!*screen || !(*screen)->data) {
         Engine::Log::Warning("The category \"{}\" cannot be shown; going back", name);
         OnBackButtonClicked();
@@ -101,7 +105,8 @@ Engine::Routine SubSelectionSceneHandler::ShowScreen(std::shared_ptr<Engine::Tem
 void SubSelectionSceneHandler::BindButtons() {
     buttonDataList.clear();
     for (auto& root : Engine::Runtime::Current().scenes().active().roots())
-        for (auto* button : root->GetComponentsInChildren<SubSelectionButton>(true)) buttonDataList.emplace_back(button);
+        for (auto* button : root->GetComponentsInChildren<SubSelectionButton>(true))
+            buttonDataList.emplace_back(button);
     Engine::Handle<SubSelectionSceneHandler> self(this);
     for (auto& entry : buttonDataList) {
         std::string game;

@@ -114,6 +114,38 @@ TEST_F(Renderer2DTest, KeepsTheOrderGivenAndCountsDrawCalls) {
     }
 }
 
+TEST_F(Renderer2DTest, TheFingerprintChangesWithWhatWouldBeDrawn) {
+    const auto texture = Solid({255, 0, 0, 255}, 2, 2);
+    const auto material = Material::Sprite();
+    glm::vec2 corner{0, 0};
+    auto fingerprint = [&] {
+        renderer->Begin(PixelProjection(kSize), kSize);
+        renderer->DrawQuad(Rect(corner.x, corner.y, 4, 4), kFullUv, {1, 1, 1, 1},
+                           {.texture = texture.get(), .material = material.get()});
+        std::uint64_t print = renderer->Fingerprint();
+        renderer->End();
+        return print;
+    };
+    const std::uint64_t first = fingerprint();
+    EXPECT_EQ(fingerprint(), first) << "the same submissions";
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    Image blue(1, 1);
+    blue.Set(0, 0, {0, 0, 255, 255});
+    for (const Change& c : {Change{"moved", [&] { corner.x += 1; }},
+                            Change{"texture updated",
+                                   [&] {
+                                       texture->Update({0, 0, 1, 1}, blue);
+                                   }},
+                            Change{"material property", [&] { material->SetFloat("_Fade", 0.5f); }}}) {
+        const std::uint64_t before = fingerprint();
+        c.apply();
+        EXPECT_NE(fingerprint(), before) << c.name;
+    }
+}
+
 TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUp) {
     Image picture(2, 2);
     picture.Set(0, 0, {255, 0, 0, 255});

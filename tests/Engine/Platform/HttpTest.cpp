@@ -154,4 +154,15 @@ TEST_F(HttpTest, AnswersComeOnALaterPollAndCancelledOnesNever) {
 }
 
 }  // namespace
+TEST_F(HttpTest, WaitingForTransfersDeliversNothingAndTheNextPollAnswersInTheOrderAsked) {
+    std::vector<std::string> order;
+    http.Get(server.Url("/stream"), [&](HttpResponse r) { order.push_back(std::to_string(r.body.size())); });
+    http.Get(server.Url("/text"), [&](HttpResponse r) { order.push_back(r.body); });
+    http.WaitForTransfers(int(std::chrono::milliseconds(kGiveUp).count()));
+    EXPECT_TRUE(order.empty());
+    http.Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{std::to_string(2 * kLimit), "hello"}));
+    EXPECT_TRUE(http.Idle());
+}
+
 }  // namespace Engine

@@ -21,9 +21,10 @@ inline constexpr float kRetryStep = 10;
 inline float DelayForReloadingAfterFail(int failures, float baseDelay, int maxRetries, const std::string& prefix) {
     if (failures <= maxRetries) return baseDelay;
     if (failures > kMaxAutomaticRetries) {
-        Engine::Log::Info("{}Ad has failed {} times. Ad Failed Retry Delay is set to -999f so that it will never be "
-                          "called again",
-                          prefix, failures);
+        Engine::Log::Info(
+            "{}Ad has failed {} times. Ad Failed Retry Delay is set to -999f so that it will never be "
+            "called again",
+            prefix, failures);
         return kNeverRetry;
     }
     float delay = baseDelay + float(failures - maxRetries) * kRetryStep;

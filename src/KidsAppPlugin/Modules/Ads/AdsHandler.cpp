@@ -55,7 +55,7 @@ void AdsHandler::OnDestroy() {
 }
 
 void AdsHandler::RequestConsent() {
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (!service) return;
     Engine::Handle<AdsHandler> self(this);
     service->UpdateConsentInfo(false, [self, service](const std::string& error) {
@@ -73,7 +73,7 @@ void AdsHandler::RequestConsent() {
 }
 
 void AdsHandler::OnConsentFormAnswered(const std::string& error) {
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     Engine::Log::Info("Load and Show ConsentForm");
     PlatformServices::Prefs().SetInt(IS_CONSENT_SHOWN_KEY, 1);
     if (!error.empty()) {
@@ -91,7 +91,7 @@ void AdsHandler::OnConsentFormAnswered(const std::string& error) {
 }
 
 void AdsHandler::InitializeAdNetwork() {
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     Engine::Log::Info("Initializing the ad network");
     if (isChildDirected) service->SetChildDirected(true);
     Engine::Handle<AdsHandler> self(this);
@@ -128,15 +128,15 @@ void AdsHandler::LoadInterstitialAd() {
 
 std::string AdsHandler::BannerADUnitId() const {
     if (useBannerTestId) return kSampleBannerUnitId;
-    if (_bannerADUnitId.empty() && PlatformServices::Current().settings)
-        return PlatformServices::Current().settings->bannerAdUnitId;
+    if (_bannerADUnitId.empty() && PlatformServices::Settings())
+        return PlatformServices::Settings()->bannerAdUnitId;
     return _bannerADUnitId;
 }
 
 std::string AdsHandler::InterstitialADUnitId() const {
     if (useInterstitialTestId) return kSampleInterstitialUnitId;
-    if (_interstitialADUnitId.empty() && PlatformServices::Current().settings)
-        return PlatformServices::Current().settings->interstitialAdUnitId;
+    if (_interstitialADUnitId.empty() && PlatformServices::Settings())
+        return PlatformServices::Settings()->interstitialAdUnitId;
     return _interstitialADUnitId;
 }
 
@@ -159,13 +159,13 @@ int AdsHandler::BannerAdPixelWidth() const {
 bool AdsHandler::IsBannerAdShowing() const { return _bannerAdViewer && _bannerAdViewer->IsShowing(); }
 
 glm::vec2 AdsHandler::BannerSize() const {
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (!service || !_bannerAdViewer || !_bannerAdViewer->bannerView()) return glm::vec2(0);
     return glm::vec2(service->BannerPixels(_bannerAdViewer->bannerView()));
 }
 
 bool AdsHandler::IsNetworkReachable() {
-    if (PlatformServices::Current().networkReachable) return true;
+    if (PlatformServices::NetworkReachable()) return true;
     Engine::Log::Warning("No Internet Connection");
     return false;
 }

@@ -9,7 +9,7 @@
 namespace KidsAppPlugin::Scripts {
 namespace {
 
-Engine::AdService* Service() { return PlatformServices::Current().ads; }
+Engine::AdService* Service() { return PlatformServices::Ads(); }
 
 bool AdsReady() { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); }
 
@@ -62,7 +62,7 @@ void BannerAdViewer::Load() {
     Engine::AdService* service = Service();
     AdsHandler* module = AdsHandler::Instance();
     if (!service || !module) return;
-    if (!PlatformServices::Current().networkReachable) {
+    if (!PlatformServices::NetworkReachable()) {
         Engine::Log::Warning("No Internet Connection");
         Engine::Handle<BannerAdViewer> self(this);
         Invoke(

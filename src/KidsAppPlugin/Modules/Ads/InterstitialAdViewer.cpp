@@ -29,7 +29,7 @@ void InterstitialAdViewer::Awake() {
 
 void InterstitialAdViewer::OnDestroy() {
     if (interstitialAd)
-        if (auto* service = PlatformServices::Current().ads) service->Destroy(interstitialAd);
+        if (auto* service = PlatformServices::Ads()) service->Destroy(interstitialAd);
     SingletonBehaviour::OnDestroy();
 }
 
@@ -60,7 +60,7 @@ Engine::Routine InterstitialAdViewer::LoadAfter(float delay) {
     co_await Engine::Seconds(delay);
     // A load asked for before the ad service has started waits for it, as the first load does.
     co_await Engine::Until([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     AdsHandler* module = AdsHandler::Instance();
     if (!service || !module) co_return;
     if (interstitialAd) service->Destroy(interstitialAd);
@@ -130,7 +130,7 @@ void InterstitialAdViewer::ShowInterstitialAd() {
                              since, gap);
         return;
     }
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (interstitialAd && service && service->CanShow(interstitialAd)) {
         Engine::Log::Info("Showing interstitial ad.");
         LastInterstitialShownTime = Now();

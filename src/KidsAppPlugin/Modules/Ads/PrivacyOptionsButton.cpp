@@ -18,7 +18,7 @@ std::vector<PrivacyOptionsButton*>& Enabled() {
 }
 
 bool Required() {
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     return service && service->GetPrivacyOptionsStatus() == Engine::PrivacyOptionsStatus::Required;
 }
 
@@ -47,7 +47,7 @@ void PrivacyOptionsButton::Start() {
 void PrivacyOptionsButton::OnClick() {
     Engine::Log::Info("Showing privacy options form using button.");
     Modules::AnalyticsService::Analytics::AnalyticsHandler::LogEvent("settings_ump");
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (!service) return;
     Engine::Handle<PrivacyOptionsButton> self(this);
     service->ShowPrivacyOptionsForm([self](const std::string& error) {

@@ -14,7 +14,7 @@ void RewardedAdViewer::Start() { StartLoadingAd(); }
 
 void RewardedAdViewer::OnDestroy() {
     if (rewardedAd)
-        if (auto* service = PlatformServices::Current().ads) service->Destroy(rewardedAd);
+        if (auto* service = PlatformServices::Ads()) service->Destroy(rewardedAd);
 }
 
 void RewardedAdViewer::StartLoadingAd() {
@@ -28,7 +28,7 @@ void RewardedAdViewer::StartLoadingAd() {
 }
 
 bool RewardedAdViewer::NetworkReachable() const {
-    if (PlatformServices::Current().networkReachable) return true;
+    if (PlatformServices::NetworkReachable()) return true;
     Engine::Log::Warning("No Internet Connection");
     return false;
 }
@@ -52,7 +52,7 @@ Engine::Routine RewardedAdViewer::LoadAfter(float delay) {
     // A load asked for before the ad service has started waits for it, as the first load does.
     if (!AdsHandler::Instance() || !AdsHandler::Instance()->IsInitialized())
         co_await Engine::Until([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (!service) co_return;
     if (rewardedAd) service->Destroy(rewardedAd);
     Engine::Handle<RewardedAdViewer> self(this);
@@ -113,7 +113,7 @@ bool RewardedAdViewer::ShowRewardedAd() {
         LoadRewardedAd();
         return false;
     }
-    Engine::AdService* service = PlatformServices::Current().ads;
+    Engine::AdService* service = PlatformServices::Ads();
     if (adLoadState == AdLoadState::Loaded && rewardedAd && service && service->CanShow(rewardedAd)) {
         Engine::Log::Info("Showing rewarded ad.");
         service->Show(rewardedAd);

@@ -6,7 +6,7 @@
 namespace KidsAppPlugin::Modules::Ads {
 namespace {
 
-Engine::LocalAdService* Local() { return dynamic_cast<Engine::LocalAdService*>(PlatformServices::Current().ads); }
+Engine::LocalAdService* Local() { return dynamic_cast<Engine::LocalAdService*>(PlatformServices::Ads()); }
 
 void Show(const Engine::Handle<Engine::Object>& o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);

@@ -24,7 +24,7 @@ void AnalyticsHandler::LogEvent(const std::string& eventName, const std::vector<
     sent.reserve(parameters.size() + 1);
     sent.push_back({"user_type", UserType()});
     sent.insert(sent.end(), parameters.begin(), parameters.end());
-    if (Engine::AnalyticsService* service = PlatformServices::Current().analytics) service->LogEvent(eventName, sent);
+    if (Engine::AnalyticsService* service = PlatformServices::Analytics()) service->LogEvent(eventName, sent);
 }
 
 std::string AnalyticsHandler::RemovePrefabAndCloneText(std::string str) {

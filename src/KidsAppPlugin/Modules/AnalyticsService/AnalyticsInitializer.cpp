@@ -11,7 +11,7 @@ namespace KidsAppPlugin::Modules::AnalyticsService {
 void AnalyticsInitializer::Awake() { isInitialized_ = false; }
 
 void AnalyticsInitializer::Start() {
-    Engine::AnalyticsService* service = PlatformServices::Current().analytics;
+    Engine::AnalyticsService* service = PlatformServices::Analytics();
     if (!service) return;
     Engine::Handle<AnalyticsInitializer> self(this);
     service->CheckDependencies([self, service](bool available, const std::string& status) {

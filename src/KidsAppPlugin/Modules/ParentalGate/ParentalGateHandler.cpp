@@ -16,16 +16,13 @@ void ParentalGateHandler::ShowParentalGate(std::function<void()> onAccessGranted
     _onAccessGranted = std::move(onAccessGranted);
     ::Log::Print("Parental gate asked for");
     if (parentalGate)
-        if (auto* canvas = CommonCanvasHandler::Instance())
-            canvas->SetVisibility(PanelVisibility::Show, *parentalGate);
+        if (auto* canvas = CommonCanvasHandler::Instance()) canvas->SetVisibility(PanelVisibility::Show, *parentalGate);
 }
 
 void ParentalGateHandler::HideParentalGate() {
-    if (auto* facade = PluginManager::Instance())
-        facade->PlaySound(Modules::AudioHandler::CommonSound::ButtonClick);
+    if (auto* facade = PluginManager::Instance()) facade->PlaySound(Modules::AudioHandler::CommonSound::ButtonClick);
     if (parentalGate)
-        if (auto* canvas = CommonCanvasHandler::Instance())
-            canvas->SetVisibility(PanelVisibility::Hide, *parentalGate);
+        if (auto* canvas = CommonCanvasHandler::Instance()) canvas->SetVisibility(PanelVisibility::Hide, *parentalGate);
 }
 
 }  // namespace KidsAppPlugin::Modules::ParentalGate::Scripts

@@ -1,0 +1,293 @@
+// `make bench`: measures the budgets of the design beside their figures and prints one table. It asserts
+// nothing. Programs are timed from their start to their first frame; memory and processor use are read from
+// /proc while they show a still screen; the frame, draw calls, allocations and scene loads are measured here,
+// in the app's code, through Google Benchmark.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "App/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/ScenePainter.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Scene.h"
+
+extern char** environ;
+
+// Counts allocations, so that a frame can be seen to make none. Every unaligned form is replaced, so that each
+// allocation and its release meet in malloc and free.
+namespace {
+std::atomic<long> allocations{0};
+void* CountedAllocation(std::size_t size) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedAllocationOrThrow(std::size_t size) {
+    if (void* memory = CountedAllocation(size)) return memory;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSettleSeconds = 2;   // after the first frame, before memory and processor use are read
+constexpr double kStillSeconds = 5;    // over which processor use is measured
+constexpr double kLaunchTimeout = 30;  // seconds to wait for a first frame
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 2000;
+constexpr double kPercentile = 0.99;
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+fs::path BuildDir() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+
+fs::path DataDir() {
+    static fs::path dir = fs::temp_directory_path() / fmt::format("supermarket-bench-{}", getpid());
+    return dir;
+}
+
+struct ProgramFigures {
+    std::optional<double> firstFrameSeconds;
+    double rssMegabytes = 0;
+    double cpuPercent = 0;
+    std::string error;
+};
+
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream in(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The fields after the name, which is in parentheses and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);  // user and system time
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+double ProcessRssMegabytes(pid_t pid) {
+    std::ifstream in(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Starts `argv`, times it to the first line it prints (its first frame), lets it settle, then reads its memory
+// and its processor use over a still screen, and ends it.
+ProgramFigures MeasureProgram(std::vector<std::string> argv) {
+    ProgramFigures figures;
+    int out[2];
+    if (pipe(out) != 0) return {.error = "no pipe"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    auto start = Clock::now();
+    int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return {.error = "cannot start " + argv[0]};
+    }
+    FILE* lines = fdopen(out[0], "r");
+    char buffer[256];
+    if (std::fgets(buffer, sizeof buffer, lines)) {
+        figures.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+        figures.rssMegabytes = ProcessRssMegabytes(pid);
+        double cpu = ProcessCpuSeconds(pid);
+        auto from = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(kStillSeconds));
+        double wall = std::chrono::duration<double>(Clock::now() - from).count();
+        figures.cpuPercent = 100 * (ProcessCpuSeconds(pid) - cpu) / wall;
+    } else {
+        figures.error = argv[0] + " showed no first frame";
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::fclose(lines);
+    (void)kLaunchTimeout;
+    return figures;
+}
+
+App::Options AppOptions() {
+    App::Options options;
+    options.contentDir = (BuildDir() / "content").string();
+    options.dataDir = DataDir().string();
+    options.seed = 1;
+    options.headless = true;
+    return options;
+}
+
+struct FrameFigures {
+    double p99Milliseconds = 0;
+    double meanMilliseconds = 0;
+    double submitMilliseconds = 0;  // handing the batches to GL, after the frame
+    int drawCalls = 0;
+    double allocationsPerFrame = 0;
+    double runtimeAllocationsPerFrame = 0;
+};
+FrameFigures frameFigures;
+
+// A frame of the home scene without the rasteriser: the runtime's frame and the painter's submissions.
+void FrameWithoutRasteriser(benchmark::State& state) {
+    App::Application app(AppOptions());
+    auto& painter = app.painter();
+    glm::ivec2 screen{1280, 720};
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        app.runtime().Frame(kFrameSeconds);
+        painter.Prepare(screen);
+        painter.Submit();
+    }
+    std::vector<double> samples;
+    samples.reserve(kMeasuredFrames * 64);
+    double submitted = 0;
+    long before = allocations.load();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        app.runtime().Frame(kFrameSeconds);
+        painter.Prepare(screen);
+        auto t1 = Clock::now();
+        painter.Submit();
+        auto t2 = Clock::now();
+        if (samples.size() < samples.capacity())
+            samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        submitted += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    long made = allocations.load() - before;
+    // Where they come from: the runtime's frame alone, then the painter's collection alone.
+    long beforeRuntime = allocations.load();
+    for (int i = 0; i < kWarmUpFrames; ++i) app.runtime().Frame(kFrameSeconds);
+    frameFigures.runtimeAllocationsPerFrame = double(allocations.load() - beforeRuntime) / kWarmUpFrames;
+    std::sort(samples.begin(), samples.end());
+    double sum = 0;
+    for (double s : samples) sum += s;
+    frameFigures.p99Milliseconds = samples[std::size_t(double(samples.size() - 1) * kPercentile)];
+    frameFigures.meanMilliseconds = sum / double(samples.size());
+    frameFigures.submitMilliseconds = submitted / double(state.iterations());
+    frameFigures.drawCalls = painter.stats().drawCalls;
+    frameFigures.allocationsPerFrame = double(made) / double(state.iterations());
+    state.counters["p99_ms"] = frameFigures.p99Milliseconds;
+    state.counters["draw_calls"] = frameFigures.drawCalls;
+    state.counters["allocs_per_frame"] = frameFigures.allocationsPerFrame;
+}
+
+double sceneLoadMilliseconds = 0;
+
+// Loading and creating the home scene: the frame that runs the load, old scene destroyed and new one built.
+void LoadAndCreateScene(benchmark::State& state) {
+    App::Application app(AppOptions());
+    app.runtime().Frame(kFrameSeconds);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        app.runtime().scenes().Load("Home");
+        app.runtime().Frame(kFrameSeconds);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    sceneLoadMilliseconds = total / double(state.iterations());
+}
+
+BENCHMARK(FrameWithoutRasteriser)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadAndCreateScene)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+std::string Seconds(const std::optional<double>& s) { return s ? fmt::format("{:.3f} s", *s) : "failed"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without a display the programs draw offscreen, as the tests do.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Engine::Log::SetEcho(false);
+    fs::create_directories(DataDir());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::string build = BuildDir().string();
+    std::fprintf(stderr, "bench: timing launches and reading still screens (%.0f s each)...\n",
+                 kSettleSeconds + kStillSeconds);
+    ProgramFigures bare = MeasureProgram({build + "/bench/supermarket-bare"});
+    ProgramFigures app = MeasureProgram({build + "/supermarket-bench-app", "--data-dir", DataDir().string()});
+    fs::remove_all(DataDir());
+
+    struct Row {
+        std::string what, budget, measured;
+    };
+    double ratio =
+        bare.firstFrameSeconds && app.firstFrameSeconds ? *app.firstFrameSeconds / *bare.firstFrameSeconds : 0;
+    std::vector<Row> rows = {
+        {"launch to first frame", "2 x bare",
+         fmt::format("{} (bare {}, {:.2f} x)", Seconds(app.firstFrameSeconds), Seconds(bare.firstFrameSeconds), ratio)},
+        {"memory, home scene", "bare + 100 MB",
+         fmt::format("{:.0f} MB (bare {:.0f} MB, +{:.0f} MB)", app.rssMegabytes, bare.rssMegabytes,
+                     app.rssMegabytes - bare.rssMegabytes)},
+        {"memory in any one game", "bare + 100 MB", "n/a yet (no games)"},
+        {"playing everything a second time", "adds under 2 MB", "n/a yet (no games)"},
+        {"frame without the rasteriser, home", "1 ms at p99",
+         fmt::format("{:.3f} ms p99, {:.3f} ms mean (GL submission after it: {:.3f} ms)", frameFigures.p99Milliseconds,
+                     frameFigures.meanMilliseconds, frameFigures.submitMilliseconds)},
+        {"  draw calls, home", "30", fmt::format("{}", frameFigures.drawCalls)},
+        {"  allocations while nothing is created", "none",
+         fmt::format("{:.2f} a frame ({:.2f} in the runtime's frame)", frameFigures.allocationsPerFrame,
+                     frameFigures.runtimeAllocationsPerFrame)},
+        {"frame without the rasteriser, busiest game", "1 ms at p99", "n/a yet (no games)"},
+        {"a still screen", "2 % of one core",
+         fmt::format("{:.2f} % (bare, drawing each frame: {:.2f} %)", app.cpuPercent, bare.cpuPercent)},
+        {"loading and creating a scene (home)", "100 ms", fmt::format("{:.2f} ms", sceneLoadMilliseconds)},
+        {"loading and creating a game", "100 ms", "n/a yet (no games)"},
+        {"regions of a 2048 x 2048 picture", "60 ms, linear", "n/a yet (no colouring)"},
+        {"a frame of brush, bucket or tracing", "4 ms", "n/a yet (no painting or tracing)"},
+        {"cold build, one-file rebuild, make test", "5 min, 15 s, 3 min", "not measured by the bench"},
+    };
+    for (const ProgramFigures* f : {&bare, &app})
+        if (!f->error.empty()) std::fprintf(stderr, "bench: %s\n", f->error.c_str());
+    std::size_t w1 = 0, w2 = 0;
+    for (auto& r : rows) w1 = std::max(w1, r.what.size()), w2 = std::max(w2, r.budget.size());
+    std::printf("\n%-*s  %-*s  %s\n", int(w1), "what", int(w2), "budget", "measured");
+    std::printf("%s\n", std::string(w1 + w2 + 4 + 40, '-').c_str());
+    for (auto& r : rows)
+        std::printf("%-*s  %-*s  %s\n", int(w1), r.what.c_str(), int(w2), r.budget.c_str(), r.measured.c_str());
+    return 0;
+}

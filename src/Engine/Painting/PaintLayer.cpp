@@ -1,0 +1,382 @@
+#include "Engine/Painting/PaintLayer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/RenderTarget.h"
+#include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Object.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kDabSpacing = 0.2f;  // of the radius: close enough that the dabs merge into a line
+constexpr float kMinSpacing = 0.5f;  // pixels
+constexpr float kCurveStep = 0.5f;   // pixels of path between samples of a curve
+constexpr int kMouseFinger = 0;      // the finger the controller's strokes are drawn with
+constexpr glm::vec4 kWhole{0, 0, 1, 1};
+
+std::vector<PaintLayer*>& Layers() {
+    static std::vector<PaintLayer*> layers;
+    return layers;
+}
+
+std::uint64_t& StateSequence() {
+    static std::uint64_t sequence = 0;
+    return sequence;
+}
+
+std::size_t& TotalHistoryBytes() {
+    static std::size_t bytes = 0;
+    return bytes;
+}
+
+std::size_t BytesOf(const RenderTarget& target) { return std::size_t(target.width()) * target.height() * 4; }
+
+glm::mat4 PixelProjection(glm::ivec2 size) { return glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f); }
+
+std::array<glm::vec2, 4> QuadOf(glm::vec2 low, glm::vec2 high) {
+    return {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)};
+}
+
+// Copies a texture rectangle over the whole of `target`.
+void CopyInto(RenderTarget& target, const Texture& source, const glm::vec4& uvRect) {
+    Renderer2D& r = PaintController::Get().renderer();
+    target.Bind();
+    r.Begin(PixelProjection(target.size()), target.size());
+    DrawState state;
+    state.texture = &source;
+    state.blend = BlendMode::Copy;
+    r.DrawQuad(QuadOf({0, 0}, glm::vec2(target.size())), uvRect, glm::vec4(1), state);
+    r.End();
+    target.Unbind();
+}
+
+}  // namespace
+
+PaintLayer::PaintLayer() { Layers().push_back(this); }
+
+PaintLayer::~PaintLayer() {
+    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    std::erase(Layers(), this);
+}
+
+std::size_t PaintLayer::HistoryBytes() { return TotalHistoryBytes(); }
+
+SpriteRenderer* PaintLayer::PaintedRenderer() const {
+    Object* target = objectForPainting ? objectForPainting.get() : &object();
+    return target->GetComponent<SpriteRenderer>();
+}
+
+void PaintLayer::Start() {
+    if (!initialized_) Init();
+}
+
+void PaintLayer::Init() {
+    SpriteRenderer* renderer = PaintedRenderer();
+    if (!renderer || !renderer->sprite || !renderer->sprite->texture) {
+        Log::Warning("{}: a paint layer needs a sprite to paint on", object().Path());
+        return;
+    }
+    std::shared_ptr<Sprite> source = renderer->sprite;
+    const bool alreadyShown = canvas_ && source == canvasSprite_;
+    if (!alreadyShown) {
+        auto canvas = std::make_shared<RenderTarget>(source->rect.z, source->rect.w);
+        CopyInto(*canvas, *source->texture, source->uvRect());
+        canvas_ = std::move(canvas);
+        canvasSprite_ = std::make_shared<Sprite>();
+        canvasSprite_->address = source->address;
+        canvasSprite_->texture = canvas_->texture();
+        canvasSprite_->rect = {0, 0, source->rect.z, source->rect.w};
+        canvasSprite_->pivot = source->pivot;
+        canvasSprite_->pixelsPerUnit = source->pixelsPerUnit;
+        renderer->sprite = canvasSprite_;
+    }
+    pixelsPerUnit_ = canvasSprite_->pixelsPerUnit;
+    if (material) {
+        renderer->material = material;
+        if (shaderTextureName != "_MainTex") material->SetTexture(shaderTextureName, canvas_->texture());
+    }
+    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    states_.clear();
+    current_ = -1;
+    strokes_.clear();
+    dabs_.clear();
+    dirty_ = false;
+    initialized_ = true;
+}
+
+glm::ivec2 PaintLayer::size() const { return canvas_ ? canvas_->size() : glm::ivec2(0); }
+
+glm::vec2 PaintLayer::ScreenToPicture(glm::vec2 screen) const {
+    const Camera* camera = Camera::main();
+    if (!camera || !canvasSprite_) return screen;
+    const Object* target = objectForPainting ? objectForPainting.get() : &object();
+    glm::vec3 world = camera->ScreenToWorldPoint(screen, Screen::size());
+    glm::vec3 local = target->transform().InverseTransformPoint(world);
+    return glm::vec2(local) * pixelsPerUnit_ + canvasSprite_->pivot * glm::vec2(size());
+}
+
+float PaintLayer::RadiusPixels(float pressure) const {
+    const PaintBrush& b = useSharedSettings ? PaintController::Get().brush : brush;
+    const Object* target = objectForPainting ? objectForPainting.get() : &object();
+    float scale = std::abs(target->transform().lossyScale().x);
+    if (scale <= 0) scale = 1;
+    return std::max(b.size * pressure / scale * pixelsPerUnit_, 0.5f);
+}
+
+void PaintLayer::QueueDab(glm::vec2 centre, float pressure) {
+    PaintController& controller = PaintController::Get();
+    const PaintBrush& b = useSharedSettings ? controller.brush : brush;
+    Dab dab;
+    dab.centre = centre;
+    dab.radius = RadiusPixels(pressure);
+    glm::vec4 color = b.color;
+    if (paintMode == PaintMode::Default) color.a = 1;
+    dab.color = {glm::vec3(color) * color.a, color.a};
+    dab.shape = b.texture ? b.texture : controller.roundBrush();
+    dab.usePattern = pattern.usePattern && pattern.pattern && pattern.pattern->texture;
+    dabs_.push_back(std::move(dab));
+}
+
+void PaintLayer::DabsAlong(Stroke& stroke, glm::vec2 from, glm::vec2 control, glm::vec2 to) {
+    const float spacing = std::max(RadiusPixels(stroke.pressure) * kDabSpacing, kMinSpacing);
+    const float length = glm::distance(from, control) + glm::distance(control, to);
+    const int samples = std::max(1, int(std::ceil(length / kCurveStep)));
+    glm::vec2 previous = from;
+    for (int i = 1; i <= samples; ++i) {
+        float t = float(i) / float(samples);
+        glm::vec2 point = (1 - t) * (1 - t) * from + 2 * (1 - t) * t * control + t * t * to;
+        stroke.carry += glm::distance(previous, point);
+        previous = point;
+        if (stroke.carry >= spacing) {
+            stroke.carry = 0;
+            QueueDab(point, stroke.pressure);
+        }
+    }
+}
+
+void PaintLayer::BeginStroke(int finger, glm::vec2 picture, float pressure) {
+    if (!initialized_) return;
+    Stroke stroke;
+    stroke.last = stroke.lastMid = picture;
+    stroke.pressure = pressure;
+    strokes_[finger] = stroke;
+    QueueDab(picture, pressure);
+}
+
+void PaintLayer::ContinueStroke(int finger, glm::vec2 picture, float pressure) {
+    auto found = strokes_.find(finger);
+    if (found == strokes_.end()) {
+        BeginStroke(finger, picture, pressure);
+        return;
+    }
+    Stroke& stroke = found->second;
+    stroke.pressure = pressure;
+    if (picture == stroke.last) return;
+    // A quadratic curve through the middles of the points, bent by each point: no corners, no gaps.
+    glm::vec2 mid = (stroke.last + picture) * 0.5f;
+    DabsAlong(stroke, stroke.lastMid, stroke.last, mid);
+    stroke.lastMid = mid;
+    stroke.last = picture;
+}
+
+void PaintLayer::EndStroke(int finger) {
+    auto found = strokes_.find(finger);
+    if (found == strokes_.end()) {
+        // What was painted while recording was off is committed all the same.
+        Render();
+        if (recording_) Record();
+        return;
+    }
+    Stroke& stroke = found->second;
+    if (stroke.lastMid != stroke.last) {
+        DabsAlong(stroke, stroke.lastMid, (stroke.lastMid + stroke.last) * 0.5f, stroke.last);
+        QueueDab(stroke.last, stroke.pressure);
+    }
+    strokes_.erase(found);
+    Render();
+    if (recording_) Record();
+}
+
+void PaintLayer::DoPress(int finger, glm::vec2 screen, float pressure) {
+    BeginStroke(finger, ScreenToPicture(screen), pressure);
+}
+
+void PaintLayer::DoHold(int finger, glm::vec2 screen, float pressure) {
+    ContinueStroke(finger, ScreenToPicture(screen), pressure);
+}
+
+void PaintLayer::DoRelease(int finger, glm::vec2 screen, float pressure) {
+    ContinueStroke(finger, ScreenToPicture(screen), pressure);
+    EndStroke(finger);
+}
+
+void PaintLayer::DrawPoint(glm::vec2 picture, float pressure, int finger) { ContinueStroke(finger, picture, pressure); }
+
+void PaintLayer::FinishPainting(int finger) { EndStroke(finger); }
+
+void PaintLayer::Render() {
+    if (dabs_.empty() || !canvas_) {
+        dabs_.clear();
+        return;
+    }
+    PaintController& controller = PaintController::Get();
+    if (current_ < 0 && maxRecordedStates > 0) {
+        // The picture before the first paint, so that the first stroke can be undone.
+        states_.push_back({Snapshot(), ++StateSequence()});
+        TotalHistoryBytes() += BytesOf(*canvas_);
+        current_ = 0;
+    }
+    if (pattern.usePattern && pattern.pattern && pattern.pattern->texture) {
+        if (!patternMaterial_) patternMaterial_ = std::make_shared<Material>(controller.patternShader());
+        const Sprite& p = *pattern.pattern;
+        glm::vec2 scale = glm::max(glm::abs(pattern.scale), glm::vec2(1e-3f));
+        glm::vec2 tile = glm::vec2(p.rect.z, p.rect.w) / scale;
+        patternMaterial_->SetTexture("_PatternTex", p.texture);
+        patternMaterial_->SetVector("u_patternRect", p.uvRect());
+        patternMaterial_->SetVector("u_patternTile", {tile, 0, 0});
+    }
+    Renderer2D& r = controller.renderer();
+    canvas_->Bind();
+    r.Begin(PixelProjection(canvas_->size()), canvas_->size());
+    for (const Dab& dab : dabs_) {
+        DrawState state;
+        state.texture = dab.shape.get();
+        state.material = dab.usePattern ? patternMaterial_.get() : nullptr;
+        r.DrawQuad(QuadOf(dab.centre - dab.radius, dab.centre + dab.radius), kWhole, dab.color, state);
+    }
+    r.End();
+    canvas_->Unbind();
+    dabs_.clear();
+    dirty_ = true;
+}
+
+void PaintLayer::Update() {
+    if (!initialized_ || !inputEnabled || !PaintController::Get().enabled) {
+        return;
+    }
+    Input& input = Input::Get();
+    if (input.GetMouseButton(0)) {
+        glm::vec2 bottomUp = input.mousePosition();
+        glm::vec2 screen(bottomUp.x, float(Screen::size().y) - bottomUp.y);
+        ContinueStroke(kMouseFinger, ScreenToPicture(screen), 1);
+    } else if (strokes_.contains(kMouseFinger)) {
+        EndStroke(kMouseFinger);
+    }
+}
+
+void PaintLayer::LateUpdate() { Render(); }
+
+Image PaintLayer::GetResultTexture() const {
+    if (!canvas_) return {};
+    Image pixels = canvas_->ReadPixels();
+    std::uint8_t* p = pixels.data();
+    for (std::size_t i = 0, n = std::size_t(pixels.width()) * pixels.height(); i < n; ++i, p += 4) {
+        const int a = p[3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(std::min(255, (p[c] * 255 + a / 2) / a));
+    }
+    return pixels;
+}
+
+std::shared_ptr<RenderTarget> PaintLayer::Snapshot() const {
+    auto copy = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
+    CopyInto(*copy, *canvas_->texture(), kWhole);
+    return copy;
+}
+
+void PaintLayer::Restore(const RenderTarget& from) {
+    CopyInto(*canvas_, *from.texture(), kWhole);
+    dabs_.clear();
+    strokes_.clear();
+    dirty_ = false;
+}
+
+void PaintLayer::Record() {
+    if (!dirty_ || !canvas_ || maxRecordedStates <= 0) return;
+    while (int(states_.size()) > current_ + 1) {
+        TotalHistoryBytes() -= BytesOf(*states_.back().picture);
+        states_.pop_back();
+    }
+    states_.push_back({Snapshot(), ++StateSequence()});
+    TotalHistoryBytes() += BytesOf(*canvas_);
+    current_ = int(states_.size()) - 1;
+    dirty_ = false;
+    // The state the canvas shows counts as one; undo steps are the ones before it.
+    while (int(states_.size()) > maxRecordedStates + 1) DropOldestState();
+    TrimHistory();
+}
+
+void PaintLayer::DropOldestState() {
+    TotalHistoryBytes() -= BytesOf(*states_.front().picture);
+    states_.pop_front();
+    --current_;
+}
+
+void PaintLayer::TrimHistory() {
+    while (TotalHistoryBytes() > historyBudgetBytes) {
+        // The oldest of the states that can go: the first of a layer that has undo steps, or the last of one
+        // that has redo steps. The state a canvas shows stays.
+        PaintLayer* oldest = nullptr;
+        bool redo = false;
+        std::uint64_t sequence = std::numeric_limits<std::uint64_t>::max();
+        for (PaintLayer* layer : Layers()) {
+            if (layer->current_ >= 1 && layer->states_.front().sequence < sequence) {
+                sequence = layer->states_.front().sequence;
+                oldest = layer;
+                redo = false;
+            }
+            if (layer->current_ >= 0 && layer->current_ + 1 < int(layer->states_.size()) &&
+                layer->states_.back().sequence < sequence) {
+                sequence = layer->states_.back().sequence;
+                oldest = layer;
+                redo = true;
+            }
+        }
+        if (!oldest) return;
+        if (redo) {
+            TotalHistoryBytes() -= BytesOf(*oldest->states_.back().picture);
+            oldest->states_.pop_back();
+        } else {
+            oldest->DropOldestState();
+        }
+    }
+}
+
+bool PaintLayer::CanUndo() const { return current_ > 0; }
+bool PaintLayer::CanRedo() const { return current_ >= 0 && current_ + 1 < int(states_.size()); }
+
+void PaintLayer::Undo() {
+    if (!CanUndo()) return;
+    --current_;
+    Restore(*states_[std::size_t(current_)].picture);
+}
+
+void PaintLayer::Redo() {
+    if (!CanRedo()) return;
+    ++current_;
+    Restore(*states_[std::size_t(current_)].picture);
+}
+
+void PaintLayer::Describe(Type<PaintLayer>& type) {
+    type.Field("objectForPainting", &PaintLayer::objectForPainting)
+        .Field("shaderTextureName", &PaintLayer::shaderTextureName)
+        .Field("inputEnabled", &PaintLayer::inputEnabled)
+        .Field("useSharedSettings", &PaintLayer::useSharedSettings)
+        .Field("paintMode", &PaintLayer::paintMode)
+        .Field("maxRecordedStates", &PaintLayer::maxRecordedStates);
+}
+
+}  // namespace Engine

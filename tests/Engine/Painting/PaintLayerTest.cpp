@@ -1,0 +1,203 @@
+#include "Engine/Painting/PaintLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/RenderTarget.h"
+#include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Painting/PaintController.h"
+#include "Engine/Painting/PaintingFixture.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr glm::u8vec4 kWhite{255, 255, 255, 255};
+constexpr glm::u8vec4 kRed{255, 0, 0, 255};
+
+class PaintLayerTest : public Fixtures::PaintingTest {
+protected:
+    /// A white page of `side` pixels with a layer painting it red with its own brush.
+    PaintLayer* MakeLayer(int side = 64, float radius = 0.03f) {
+        Object* o = Object::Create("Page");
+        o->AddComponent<SpriteRenderer>()->sprite = SpriteOf(White(side));
+        PaintLayer* layer = o->AddComponent<PaintLayer>();
+        layer->useSharedSettings = false;
+        layer->brush.color = {1, 0, 0, 1};
+        layer->brush.size = radius;
+        Frames(1);
+        return layer;
+    }
+    static Image White(int side) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) image.Set(x, y, kWhite);
+        return image;
+    }
+    /// Pixel (x, y) of a result, row 0 at the bottom.
+    static glm::u8vec4 At(const Image& image, int x, int y) { return image.At(x, image.height() - 1 - y); }
+    void Stroke(PaintLayer& layer, glm::vec2 from, glm::vec2 to) {
+        layer.DrawPoint(from);
+        layer.DrawPoint(to);
+        layer.FinishPainting();
+    }
+};
+
+TEST_F(PaintLayerTest, InitialisesOnItsFirstFrameWithTheSpritesPicture) {
+    Object* o = Object::Create("Page");
+    o->AddComponent<SpriteRenderer>()->sprite = SpriteOf(White(16));
+    PaintLayer* layer = o->AddComponent<PaintLayer>();
+    EXPECT_FALSE(layer->initialized());
+    Frames(1);
+    ASSERT_TRUE(layer->initialized());
+    EXPECT_EQ(layer->size(), glm::ivec2(16));
+    EXPECT_EQ(At(layer->GetResultTexture(), 3, 3), kWhite);
+    EXPECT_FALSE(layer->CanUndo());
+}
+
+TEST_F(PaintLayerTest, AFastStrokeLeavesNoGaps) {
+    PaintLayer* layer = MakeLayer(256, 0.02f);  // a radius of two pixels
+    // Three points far apart, as a finger that crosses the page between two frames.
+    layer->DrawPoint({10, 10});
+    layer->DrawPoint({245, 128});
+    layer->DrawPoint({10, 245});
+    layer->FinishPainting();
+    Image result = layer->GetResultTexture();
+    // The smoothed path runs from the first point through the middles to the last: sample it.
+    auto onPath = [](float t, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return (1 - t) * (1 - t) * a + 2 * (1 - t) * t * b + t * t * c;
+    };
+    const glm::vec2 first(10, 10), bend(245, 128), last(10, 245), mid1 = (first + bend) * 0.5f,
+                                                                  mid2 = (bend + last) * 0.5f;
+    for (int i = 0; i <= 100; ++i) {
+        float t = float(i) / 100;
+        for (glm::vec2 p : {glm::mix(first, mid1, t), onPath(t, mid1, bend, mid2), glm::mix(mid2, last, t)}) {
+            ASSERT_EQ(At(result, int(p.x), int(p.y)), kRed) << "gap at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_EQ(At(result, 128, 20), kWhite);
+}
+
+TEST_F(PaintLayerTest, StrokesFromTheControllerFollowTheFingerOnScreen) {
+    PaintLayer* layer = MakeLayer(64);
+    PaintController::Get().enabled = true;
+    layer->useSharedSettings = true;
+    PaintController::Get().brush = {{0, 0, 1, 1}, 0.02f, nullptr};
+    Input::Get().PushDown(ScreenOfPixel({5, 5}, {64, 64}));
+    Frames(1);
+    Input::Get().PushMove(ScreenOfPixel({58, 5}, {64, 64}));
+    Frames(1);
+    Input::Get().PushUp();
+    Frames(1);
+    Image result = layer->GetResultTexture();
+    for (int x = 5; x <= 58; ++x) ASSERT_EQ(At(result, x, 5), glm::u8vec4(0, 0, 255, 255)) << x;
+    EXPECT_EQ(At(result, 30, 40), kWhite);
+    EXPECT_TRUE(layer->CanUndo());
+
+    // Switched off, the controller paints nothing.
+    PaintController::Get().enabled = false;
+    Input::Get().PushDown(ScreenOfPixel({30, 40}, {64, 64}));
+    Frames(1);
+    Input::Get().PushUp();
+    Frames(1);
+    EXPECT_EQ(At(layer->GetResultTexture(), 30, 40), kWhite);
+    PaintController::Get().enabled = true;
+}
+
+TEST_F(PaintLayerTest, UndoAndRedoWalkTheRecordedStates) {
+    PaintLayer* layer = MakeLayer();
+    Stroke(*layer, {5, 5}, {20, 5});
+    Stroke(*layer, {5, 40}, {20, 40});
+    ASSERT_EQ(At(layer->GetResultTexture(), 10, 40), kRed);
+    layer->Undo();
+    EXPECT_EQ(At(layer->GetResultTexture(), 10, 40), kWhite);
+    EXPECT_EQ(At(layer->GetResultTexture(), 10, 5), kRed);
+    layer->Undo();
+    EXPECT_EQ(At(layer->GetResultTexture(), 10, 5), kWhite);
+    EXPECT_FALSE(layer->CanUndo());
+    layer->Redo();
+    layer->Redo();
+    EXPECT_FALSE(layer->CanRedo());
+    EXPECT_EQ(At(layer->GetResultTexture(), 10, 40), kRed);
+
+    // Paint made while recording is off joins the next recorded state: one undo takes it all back.
+    layer->SetRecording(false);
+    Stroke(*layer, {40, 5}, {40, 20});
+    Stroke(*layer, {50, 5}, {50, 20});
+    layer->SetRecording(true);
+    Stroke(*layer, {60, 5}, {60, 20});
+    layer->Undo();
+    Image back = layer->GetResultTexture();
+    for (int x : {40, 50, 60}) EXPECT_EQ(At(back, x, 10), kWhite) << x;
+    EXPECT_EQ(At(back, 10, 40), kRed);
+}
+
+TEST_F(PaintLayerTest, UndoMemoryIsBounded) {
+    PaintLayer* layer = MakeLayer();
+    layer->maxRecordedStates = 3;
+    for (int i = 0; i < 10; ++i) Stroke(*layer, {5.0f + i * 5, 5}, {5.0f + i * 5, 30});
+    int undos = 0;
+    while (layer->CanUndo()) {
+        layer->Undo();
+        ++undos;
+    }
+    EXPECT_EQ(undos, 3);
+    Object::DestroyImmediate(&layer->object());
+    EXPECT_EQ(PaintLayer::HistoryBytes(), 0u);
+
+    // All layers together stay within the budget, the oldest states going first.
+    const std::size_t saved = PaintLayer::historyBudgetBytes;
+    const std::size_t picture = 64 * 64 * 4;
+    PaintLayer::historyBudgetBytes = 6 * picture;
+    std::vector<PaintLayer*> layers = {MakeLayer(), MakeLayer(), MakeLayer()};
+    for (int i = 0; i < 8; ++i)
+        for (PaintLayer* l : layers) Stroke(*l, {5.0f + i * 5, 5}, {5.0f + i * 5, 30});
+    EXPECT_LE(PaintLayer::HistoryBytes(), PaintLayer::historyBudgetBytes);
+    for (PaintLayer* l : layers) EXPECT_TRUE(l->CanUndo());
+    PaintLayer::historyBudgetBytes = saved;
+}
+
+TEST_F(PaintLayerTest, TheAlphaMaskShowsPaintOnlyInsideTheMask) {
+    // The left half of the mask is opaque, in any colour; the right half is clear.
+    Image maskPixels(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 16; ++x) maskPixels.Set(x, y, {0, 0, 0, 255});
+    auto mask = Texture::Create(maskPixels, {.filter = TextureFilter::Nearest});
+    PaintLayer* layer = MakeLayer(32, 1.0f);  // the brush covers the page
+    auto material = std::make_shared<Material>(PaintController::Get().FindShader("Painting/AlphaMask"));
+    material->SetTexture("_MaskTex", mask);
+    layer->material = material;
+    layer->Init();
+    layer->DrawPoint({16, 16});
+    layer->FinishPainting();
+
+    RenderTarget target(32, 32);
+    Renderer2D renderer;
+    target.Bind();
+    renderer.Begin(glm::ortho(-0.16f, 0.16f, -0.16f, 0.16f, -1.0f, 1.0f), {32, 32});
+    layer->object().GetComponent<SpriteRenderer>()->Draw(renderer);
+    renderer.End();
+    target.Unbind();
+    Image shown = target.ReadPixels();
+    EXPECT_EQ(shown.At(4, 16), kRed);
+    EXPECT_EQ(shown.At(28, 16), glm::u8vec4(0));
+}
+
+TEST_F(PaintLayerTest, APatternIsTiledInTheLayersPixels) {
+    Image tile(2, 1);
+    tile.Set(0, 0, {0, 255, 0, 255});
+    tile.Set(1, 0, {0, 0, 255, 255});
+    PaintLayer* layer = MakeLayer(32, 1.0f);
+    layer->brush.color = {1, 1, 1, 1};
+    layer->paintMode = PaintMode::Additive;
+    layer->pattern = {true, SpriteOf(tile), glm::vec2(1)};
+    layer->DrawPoint({16, 16});
+    layer->FinishPainting();
+    Image result = layer->GetResultTexture();
+    EXPECT_EQ(At(result, 10, 10), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(At(result, 11, 10), glm::u8vec4(0, 0, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// `make gallery`: a screenshot of every scene at 4:3, 16:9 and 21:9, through the driver, into one folder.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Scene.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+constexpr Shape kShapes[] = {{"4x3", {1440, 1080}}, {"16x9", {1920, 1080}}, {"21x9", {2520, 1080}}};
+constexpr float kSettleSeconds = 1.0f;  // for the scene's opening motion to end
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Takes a screenshot of every scene at 4:3, 16:9 and 21:9", "supermarket-gallery");
+    std::string out = "build/gallery";
+    std::string content;
+    cli.add_option("--out", out, "the folder for the pictures");
+    cli.add_option("--content", content, "the baked content (default: beside the program)");
+    CLI11_PARSE(cli, argc, argv);
+    try {
+        std::filesystem::create_directories(out);
+        auto data = std::filesystem::temp_directory_path() / "supermarket-gallery";
+        int shots = 0;
+        for (const Shape& shape : kShapes) {
+            App::Options options;
+            options.size = shape.size;
+            options.seed = 1;
+            options.contentDir = content;
+            options.dataDir = data.string();
+            Driver::Driver driver(options);
+            for (const std::string& scene : driver.app().sceneNames()) {
+                driver.app().runtime().scenes().Load(scene);
+                driver.Step(kSettleSeconds);
+                auto file = std::filesystem::path(out) / (scene + "-" + shape.name + ".png");
+                std::string answer = driver.Execute("shot " + file.string());
+                if (answer.find("\"ok\":true") == std::string::npos) {
+                    std::fprintf(stderr, "supermarket-gallery: %s\n", answer.c_str());
+                    return 1;
+                }
+                std::printf("%s\n", file.string().c_str());
+                ++shots;
+            }
+        }
+        std::filesystem::remove_all(data);
+        return shots > 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "supermarket-gallery: %s\n", e.what());
+        return 1;
+    }
+}
