@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Services/LocalAdService.h"
+#include "Engine/Services/Services.h"
 #include "KidsAppPlugin/Modules/Ads/AdsHandler.h"
 #include "KidsAppPlugin/Modules/Ads/BannerAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/InterstitialAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/PrivacyOptionsButton.h"
 #include "KidsAppPlugin/Modules/Ads/RewardedAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/SampleAdsView.h"
-#include "Engine/Services/LocalAdService.h"
-#include "Engine/Services/Services.h"
 #include "VexoBase/RoadFixture.h"
 
 using KidsAppPlugin::Modules::Ads::RewardedAdViewer;
@@ -223,7 +223,8 @@ TEST_F(Ads, ARewardedViewerWaitsForTheModuleAndReportsTheReward) {
     // Failures back off as the interstitial's do, with the rewarded wording; after 21 a show request reloads.
     viewer->adFailedRetryCounter = 6;
     EXPECT_FLOAT_EQ(viewer->GetDelayForReloadingAfterFail(), 20);
-    EXPECT_EQ(lines.back(), "Reward Ad Failed Retry Delay is increased to 20 secs as ad has failed consequently 6 times");
+    EXPECT_EQ(lines.back(),
+              "Reward Ad Failed Retry Delay is increased to 20 secs as ad has failed consequently 6 times");
     viewer->adFailedRetryCounter = 21;
     EXPECT_FLOAT_EQ(viewer->GetDelayForReloadingAfterFail(), -999);
     viewer->adLoadState = AdLoadState::Failed;
@@ -240,12 +241,13 @@ TEST_F(Ads, SampleAdsShowTheConsentFormTheBannerAndTheInterstitialAndWithAdsOffN
         services.ads = &local;
         Engine::Services::Install(services);
         int hook = runtime.AddHook(Engine::Runtime::Phase::Answers, [&] { local.Poll(); });
-        Engine::Object* view = Engine::Loader::Instantiate(
-            Engine::ParseYaml(R"(
+        Engine::Object* view = Engine::Loader::Instantiate(Engine::ParseYaml(R"(
 name: SampleAds
 components: {SampleAdsView: {consentForm: ./Consent, interstitial: ./Interstitial, bottomBanner: ./Banner}}
 children: [{name: Consent, active: false}, {name: Interstitial, active: false}, {name: Banner, active: false}]
-)", "sample.yaml"), nullptr, Engine::Loader::DefaultEnvironment());
+)",
+                                                                             "sample.yaml"),
+                                                           nullptr, Engine::Loader::DefaultEnvironment());
         AdsHandler& module = Module(true, true, false);
         Run(0.5f);
         bool sample = mode == Engine::AdsMode::Sample;

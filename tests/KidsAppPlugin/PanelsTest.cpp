@@ -17,8 +17,12 @@ protected:
     Engine::Object& Panel(const std::string& name) { return *Find("PluginManager/Canvas/" + name); }
     float Y(const std::string& name) { return Panel(name).GetComponent<Engine::RectTransform>()->anchoredPosition.y; }
     glm::vec4 Dim() { return Panel("Background").GetComponent<Engine::UIImage>()->color; }
-    std::string TextOf(const std::string& path) { return Find("PluginManager/Canvas/" + path)->GetComponent<Engine::Text>()->text; }
-    void Click(const std::string& button) { Find("PluginManager/Canvas/PopUp/" + button)->GetComponent<Engine::Button>()->onClick(); }
+    std::string TextOf(const std::string& path) {
+        return Find("PluginManager/Canvas/" + path)->GetComponent<Engine::Text>()->text;
+    }
+    void Click(const std::string& button) {
+        Find("PluginManager/Canvas/PopUp/" + button)->GetComponent<Engine::Button>()->onClick();
+    }
 };
 
 TEST_F(Panels, ShowSlidesDownOverADimmingBackgroundAndHideSlidesAway) {
@@ -60,7 +64,8 @@ TEST_F(Panels, ShowSlidesDownOverADimmingBackgroundAndHideSlidesAway) {
 
 TEST_F(Panels, PopUpsShowTheirButtonsAndRunOnlyTheCurrentCallback) {
     int positive = 0, negative = 0, single = 0;
-    facade().ShowPopUpWithDoubleButton("Title", "Message", "Yes", [&] { ++positive; }, "No", [&] { ++negative; });
+    facade().ShowPopUpWithDoubleButton(
+        "Title", "Message", "Yes", [&] { ++positive; }, "No", [&] { ++negative; });
     Run(0.6f);
     EXPECT_EQ(TextOf("PopUp/Title"), "Title");
     EXPECT_EQ(TextOf("PopUp/Positive/Label"), "Yes");

@@ -52,11 +52,13 @@ TEST_F(SceneSwitch, FollowsTheTimelineOfACoveredSwitch) {
     facade().SwitchScene(GameScenes::HomeScene, [&] { behind = Now() - start; });
     EXPECT_TRUE(Blocked());
     EXPECT_TRUE(cover()->activeSelf());
-    RunUntil([&] {
-        if (loaded < 0 && SceneName() == "Home") loaded = Now() - start;
-        if (loaded >= 0 && freed < 0 && !Blocked()) freed = Now() - start;
-        return freed >= 0;
-    }, 5);
+    RunUntil(
+        [&] {
+            if (loaded < 0 && SceneName() == "Home") loaded = Now() - start;
+            if (loaded >= 0 && freed < 0 && !Blocked()) freed = Now() - start;
+            return freed >= 0;
+        },
+        5);
     EXPECT_NEAR(behind, 0.5f, 0.02f);
     EXPECT_NEAR(loaded, 1.0f, 0.05f);
     // The close had ended long before, so the reveal starts as the scene is there and frees touch 0.5 s later.
@@ -133,7 +135,9 @@ TEST_F(SceneSwitch, TouchBlockingIsOneStateAndIsTouchEnabledMeansBlocked) {
         std::vector<bool> calls;
         bool blocked;
     };
-    for (const Case& c : std::vector<Case>{{{true}, true}, {{true, true, false}, false}, {{false, true}, true},
+    for (const Case& c : std::vector<Case>{{{true}, true},
+                                           {{true, true, false}, false},
+                                           {{false, true}, true},
                                            {{true, false, true, false}, false}}) {
         for (bool b : c.calls) facade().BlockTouch(b);
         EXPECT_EQ(facade().IsTouchEnabled(), c.blocked);

@@ -37,7 +37,8 @@ objects:
     Launch();
     runtime.scenes().Load(2);
     Frames(2);
-    ASSERT_EQ(Titles("Buttons"), (std::vector<std::string>{"SubScreen", "Other"})) << ::testing::PrintToString(errors) << SceneName();
+    ASSERT_EQ(Titles("Buttons"), (std::vector<std::string>{"SubScreen", "Other"}))
+        << ::testing::PrintToString(errors) << SceneName();
     Find("Buttons")->child(1)->GetComponent<Engine::Button>()->onClick();
     EXPECT_EQ(SelectionScenePreference::Category().categoryJsonName, "Other.json");
     EXPECT_EQ(SelectionScenePreference::Category().categoryName, "Other");

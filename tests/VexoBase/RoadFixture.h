@@ -19,8 +19,8 @@
 #include "Engine/Platform/Settings.h"
 #include "Engine/Scene/Fixtures.h"
 #include "Engine/Services/ScriptedAdService.h"
-#include "Engine/Services/Services.h"
 #include "Engine/Services/ScriptedAnalyticsService.h"
+#include "Engine/Services/Services.h"
 #include "Engine/UI/RectTransform.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsHandler.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
@@ -33,10 +33,10 @@
 
 namespace Fixtures {
 
-/// A runtime with the app's components, a catalogue of the road's fixtures (tests/VexoBase/fixtures/road) (templates, two JSON texts
-/// and three sounds), scripted ad and analytics services, preferences in a temporary folder, and the app's scene
-/// numbers: scene 0 holds the framework's root from the fixture `Root`; the others are given by each test before
-/// `Launch`, or are a camera alone.
+/// A runtime with the app's components, a catalogue of the road's fixtures (tests/VexoBase/fixtures/road) (templates,
+/// two JSON texts and three sounds), scripted ad and analytics services, preferences in a temporary folder, and the
+/// app's scene numbers: scene 0 holds the framework's root from the fixture `Root`; the others are given by each test
+/// before `Launch`, or are a camera alone.
 class RoadTest : public RuntimeTest {
 protected:
     static constexpr float kFrame = 1.0f / 60;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "KidsAppPlugin/Modules/Ads/AdsHandler.h"
-#include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "KidsAppPlugin/Modules/Ads/InterstitialAdViewer.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
+#include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "KidsAppPlugin/RateUsDialogHandler.h"
 #include "VexoBase/Core/GameSequenceHandler.h"
 #include "VexoBase/Core/MiniGame.h"
@@ -64,24 +64,26 @@ objects:
         auto asked = [&] { return std::count(lines.begin(), lines.end(), "Inside ShowInterstitialAd"); };
         auto askedBefore = asked();
         ended->EndGame();
-        RunUntil([&] {
-            if (!covered && Blocked()) {
-                Note("covered");
-                auto* cover = KidsAppPlugin::Modules::SceneLoadingHandler::LoadingSceneHandler::Instance();
-                coverUsed = cover && cover->transitionObject() ? cover->transitionObject()->name() : "none";
-                covered = true;
-            }
-            if (!interstitial && asked() > askedBefore) {
-                Note("interstitial");
-                interstitial = true;
-            }
-            MiniGame* now = Current();
-            if (now && now != ended.get() && now->hasBegun()) {
-                Note(now->object().name() + " init");
-                return true;
-            }
-            return false;
-        }, limit);
+        RunUntil(
+            [&] {
+                if (!covered && Blocked()) {
+                    Note("covered");
+                    auto* cover = KidsAppPlugin::Modules::SceneLoadingHandler::LoadingSceneHandler::Instance();
+                    coverUsed = cover && cover->transitionObject() ? cover->transitionObject()->name() : "none";
+                    covered = true;
+                }
+                if (!interstitial && asked() > askedBefore) {
+                    Note("interstitial");
+                    interstitial = true;
+                }
+                MiniGame* now = Current();
+                if (now && now != ended.get() && now->hasBegun()) {
+                    Note(now->object().name() + " init");
+                    return true;
+                }
+                return false;
+            },
+            limit);
         if (Current() && Current() != ended.get()) Watch();
     }
 
@@ -109,7 +111,7 @@ objects:
 TEST_F(SequenceRunner, PlaysItsGamesOnTheTimelineWithTheVictoryPauseCoverAndInterstitialBetween) {
     Open("SeqTwo");
     EXPECT_EQ(Current()->object().name(), "GameA");
-    EXPECT_FALSE(Blocked());  // InitGame runs with touch free
+    EXPECT_FALSE(Blocked());                        // InitGame runs with touch free
     ASSERT_NE(Runner()->victoryAnimator, nullptr);  // Confetti_1, under the camera
 
     EndAndFollow();
@@ -121,8 +123,8 @@ TEST_F(SequenceRunner, PlaysItsGamesOnTheTimelineWithTheVictoryPauseCoverAndInte
     // The close ended at 5.5 s, so the reveal starts as GameB arrives, and 0.5 s later GameB begins.
     EXPECT_NEAR(At("GameB init"), 5.5f + 0.5f, 0.1f);
     EXPECT_EQ(adsAskedAtUnload, 1);  // the interstitial is asked for before the unload, in the same frame
-    EXPECT_EQ(Order(), (std::vector<std::string>{"GameA complete", "covered", "GameA unload", "interstitial",
-                                                 "GameB init"}));
+    EXPECT_EQ(Order(),
+              (std::vector<std::string>{"GameA complete", "covered", "GameA unload", "interstitial", "GameB init"}));
     EXPECT_EQ(Runner()->victoryAnimator->currentState(), "Celebrate");
     EXPECT_EQ(coverUsed, "Default");
 
@@ -167,10 +169,12 @@ TEST_F(SequenceRunner, BackDuringTheVictoryPauseStopsTheRunner) {
     EXPECT_TRUE(Runner()->stopped());
     // The switch to the selection screen runs; the runner must not close a second cover, start a game or free touch.
     bool freedEarly = false;
-    RunUntil([&] {
-        if (!Blocked() && SceneName() == "Game") freedEarly = true;
-        return SceneName() == "Selection";
-    }, 5);
+    RunUntil(
+        [&] {
+            if (!Blocked() && SceneName() == "Game") freedEarly = true;
+            return SceneName() == "Selection";
+        },
+        5);
     EXPECT_FALSE(freedEarly);
     EXPECT_EQ(SceneName(), "Selection");
     Run(3);
@@ -183,8 +187,8 @@ TEST_F(SequenceRunner, ANameThatCannotBePlayedLeadsBackInsteadOfWaitingUnderTheC
         bool firstGameStarts;
     };
     Launch();
-    for (const Case& c : std::vector<Case>{{"SeqMissing", false}, {"SeqEmptyGroup", false}, {"NoSuchSequence", false},
-                                           {"SeqBroken", true}}) {
+    for (const Case& c : std::vector<Case>{
+             {"SeqMissing", false}, {"SeqEmptyGroup", false}, {"NoSuchSequence", false}, {"SeqBroken", true}}) {
         SCOPED_TRACE(c.sequence);
         SelectionScenePreference::Category().categoryName = c.sequence;
         SubSelectionScenePreference::GameIndex = -1;
@@ -201,7 +205,8 @@ TEST_F(SequenceRunner, LoadNextSequenceReplacesTheChoiceAndOpensAFreshGameScene)
     Open("SeqOne");
     Runner()->LoadNextSequence("SeqTwo");
     EXPECT_EQ(SelectionScenePreference::Category().categoryName, "SeqTwo");
-    ASSERT_TRUE(RunUntil([&] { return Runner() && Runner()->object().name() == "SeqTwo" && Current() && Current()->hasBegun(); }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Runner() && Runner()->object().name() == "SeqTwo" && Current() && Current()->hasBegun(); }, 5));
     SubSelectionScenePreference::GameIndex = 2;
     Runner()->LoadNextSequence("SeqOne");
     EXPECT_EQ(SubSelectionScenePreference::Game().gamePrefabName, "SeqOne");

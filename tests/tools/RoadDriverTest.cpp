@@ -31,8 +31,7 @@ protected:
     json Do(const std::string& command) {
         json answer = json::parse(driver->Execute(command));
         EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump().substr(0, 400);
-        for (auto& line : answer["log"])
-            EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
+        for (auto& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
         return answer;
     }
     /// Presses the named object where the tree puts it on screen.

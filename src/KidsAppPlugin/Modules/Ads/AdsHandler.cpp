@@ -128,8 +128,7 @@ void AdsHandler::LoadInterstitialAd() {
 
 std::string AdsHandler::BannerADUnitId() const {
     if (useBannerTestId) return kSampleBannerUnitId;
-    if (_bannerADUnitId.empty() && PlatformServices::Settings())
-        return PlatformServices::Settings()->bannerAdUnitId;
+    if (_bannerADUnitId.empty() && PlatformServices::Settings()) return PlatformServices::Settings()->bannerAdUnitId;
     return _bannerADUnitId;
 }
 
