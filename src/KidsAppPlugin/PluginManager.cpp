@@ -1,5 +1,6 @@
 #include "KidsAppPlugin/PluginManager.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Settings.h"
 #include "Engine/Scene/Object.h"
 #include "KidsAppPlugin/Log.h"
@@ -18,6 +19,7 @@ namespace {
 
 Engine::Handle<PluginManager> instance;
 
+constexpr int kTargetFrameRate = 300;
 constexpr const char* kStorePage = "market://details?id=";
 constexpr const char* kPrivacyPolicyPage = "/privacypolicy.php";
 constexpr const char* kTermsPage = "/terms_of_service.php";
@@ -45,8 +47,9 @@ void PluginManager::Awake() {
     }
     instance = this;
     Engine::Object::DontDestroyOnLoad(&object());
-    // One finger at a time and loads at their own pace are how the engine always runs; the frame rate follows the
-    // display.
+    // The display's rate caps the target. One finger at a time and loads at their own pace are how the engine always
+    // runs, and nothing here lets the screen sleep.
+    Engine::Runtime::Current().targetFrameRate = kTargetFrameRate;
     Log::Print(
         "App configuration\nBackground thread priority: HIGH\nTarget frame rate: MAX\nMultitouch enabled: "
         "FALSE\nSleep mode: NEVER SLEEP");
