@@ -68,8 +68,11 @@
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/Core/MiniGameAudioHandler.h"
 #include "VexoBase/Core/SceneObjectPool.h"
+#include "VexoBase/GameTemplates/ColorByNumber/ColorByNumberManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
+#include "VexoBase/MainApp/BackPressedRelay.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/HomeSceneHandler.h"
 #include "VexoBase/MainApp/OldSelectionSceneHandler.h"
@@ -164,6 +167,11 @@ void RegisterComponents() {
     RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
         "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
     RegisterType<ColoringTest>("ColoringTest");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringGameManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringGameManager");
+    RegisterType<VexoBase::GameTemplates::ColorByNumber::ColorByNumberManager>(
+        "VexoBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.
     RegisterEnum<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingTransitionType>({{"DefaultTransition", 0},
