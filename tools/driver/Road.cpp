@@ -1,5 +1,7 @@
 #include "Road.h"
 
+#include "ColouringPlay.h"
+
 #include <algorithm>
 
 #include "Engine/Assets/Catalogue.h"
@@ -261,6 +263,12 @@ void PlayStrategies::Register(const std::string& key, PlayStrategy strategy) { R
 
 std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
     static std::map<std::string, PlayStrategy> registry;
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        // The games' own strategies.
+        RegisterColouringStrategies();
+    }
     return registry;
 }
 
