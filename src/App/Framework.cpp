@@ -51,7 +51,8 @@ Framework::Framework(const Options& options, const std::string& contentFolder, E
 }
 
 Framework::~Framework() {
-    runtime_.RemoveHook(hook_);
+    // The app ends the runtime first, so that the scenes go while these parts still answer them.
+    if (Engine::Runtime::TryCurrent() == &runtime_) runtime_.RemoveHook(hook_);
     parts_->preferences.Save();
     KidsAppPlugin::PlatformServices::Use({});
 }

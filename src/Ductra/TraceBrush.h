@@ -19,7 +19,7 @@ public:
     static constexpr const char* MaskTexProperty = "_MaskTex";
 
     /// Makes both materials (the engine's sprite and alpha-mask shaders when none is given) and puts the mask
-    /// material on the picture's sprite renderer; logs an error when the picture has none.
+    /// material on the picture's sprite renderer or UI image; logs an error when the picture has neither.
     void Init(Engine::Object* traceObject, std::shared_ptr<Engine::Shader> brushShader,
               std::shared_ptr<Engine::Shader> maskShader);
     void SetBrushTexture(std::shared_ptr<Engine::Sprite> texture);
@@ -32,6 +32,8 @@ public:
     std::shared_ptr<Engine::Material> Mask;
 
 private:
+    void FitMaskToSprite(const Engine::Sprite& sprite);
+
     std::shared_ptr<Engine::Sprite> brushSprite_;
 };
 

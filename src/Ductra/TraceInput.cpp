@@ -235,10 +235,14 @@ void TraceInput::Update() {
     UpdateInput();
 }
 
+// A screen-overlay canvas stands in front of the main camera, so its world units are that camera's whichever
+// camera the tracing was given.
 glm::vec2 TraceInput::ToClick(glm::vec2 screen) const {
-    if (!Camera) return screen;
+    const Engine::Camera* camera =
+        TracePainter && TracePainter->IsCanvasOverlay() ? Engine::Camera::main() : Camera.get();
+    if (!camera) return screen;
     const glm::ivec2 size = Engine::Screen::size();
-    return glm::vec2(Camera->ScreenToWorldPoint({screen.x, float(size.y) - screen.y}, size));
+    return glm::vec2(camera->ScreenToWorldPoint({screen.x, float(size.y) - screen.y}, size));
 }
 
 void TraceInput::UpdateInput() {
@@ -278,8 +282,18 @@ void TraceInput::OnDown() {
     Engine::Object* brush = Brush();
     if (!brush) return;
     const glm::vec2 half = (TracePainter->BrushBoundsSize() + TracePainter->BrushExtraBounds) / 2.0f;
-    const glm::vec2 offset = glm::abs(clickPosition - glm::vec2(brush->transform().position()));
-    if (offset.x <= half.x && offset.y <= half.y) OnDownProcess(clickPosition);
+    bool hit;
+    if (const Engine::RectTransform* rect = TracePainter->BrushRectTransform()) {
+        // A UI brush's box holds its left and bottom edges, not its right and top.
+        // A box of no size (up to rounding) holds nothing.
+        const glm::vec2 low = glm::vec2(rect->transform().position()) - half, high = low + 2.0f * half;
+        hit = half.x > Eps && half.y > Eps && clickPosition.x >= low.x && clickPosition.y >= low.y &&
+              clickPosition.x < high.x && clickPosition.y < high.y;
+    } else {
+        const glm::vec2 offset = glm::abs(clickPosition - glm::vec2(brush->transform().position()));
+        hit = offset.x <= half.x && offset.y <= half.y;
+    }
+    if (hit) OnDownProcess(clickPosition);
 }
 
 void TraceInput::OnDownProcess(glm::vec2 position) {

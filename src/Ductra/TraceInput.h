@@ -107,7 +107,7 @@ private:
     void AppendDraw(glm::vec3 p) { drawPositions.emplace_back(p.x, p.y); }
 
     glm::vec3 mousePosition{0};  // raw screen pixels, bottom-left origin
-    glm::vec2 clickPosition{0};  // world units
+    glm::vec2 clickPosition{0};  // world units (a screen-overlay canvas's are the main camera's)
     glm::vec2 previousMousePosition{-1, -1};
     glm::vec2 dragOffset{0};
     Move previousMoveForward = Move::Forward;

@@ -8,6 +8,8 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Ductra {
 namespace {
@@ -20,6 +22,11 @@ float Squared(glm::vec2 v) { return glm::dot(v, v); }
 glm::vec2 BoundsSize(const Engine::SpriteRenderer& renderer) {
     auto [low, high] = renderer.bounds();
     return glm::max(high - low, glm::vec2(0));
+}
+
+// A rectangle's size in world units: its own units times the scale it is drawn at.
+glm::vec2 WorldSize(const Engine::RectTransform& rect) {
+    return rect.size() * glm::vec2(rect.transform().lossyScale());
 }
 
 }  // namespace
@@ -72,18 +79,29 @@ void TracePainter::Prepare() {
 }
 
 void TracePainter::GetBounds() {
+    auto* pictureRect = TraceObject ? TraceObject->GetComponent<Engine::RectTransform>() : nullptr;
     if (traceRenderer && traceRenderer->sprite) {
         imageSize_ = glm::vec2(traceRenderer->sprite->rect.z, traceRenderer->sprite->rect.w);
         boundsSize = BoundsSize(*traceRenderer);
         halfBoundsSize = boundsSize / 2.0f;
+    } else if (pictureRect) {
+        rectTransform = pictureRect;
+        imageSize_ = pictureRect->size();
+        boundsSize = WorldSize(*pictureRect);
+        halfBoundsSize = boundsSize / 2.0f;
+        const Engine::Canvas* canvas = TraceObject->GetComponentInParent<Engine::Canvas>();
+        isCanvasOverlay = canvas && canvas->renderMode == Engine::RenderMode::ScreenSpaceOverlay;
     } else {
         Engine::Log::Error("Can't find Renderer or RectTransform Component!");
     }
     traceBrushRenderer.SetImage(imageSize_);
+    if (BrushObject) brushRectTransform = BrushObject->GetComponent<Engine::RectTransform>();
 
     auto* brushRenderer = BrushObject ? BrushObject->GetComponent<Engine::SpriteRenderer>() : nullptr;
     if (brushRenderer && brushRenderer->sprite) {
         brushBoundsSize = BoundsSize(*brushRenderer);
+    } else if (brushRectTransform) {
+        brushBoundsSize = WorldSize(*brushRectTransform);
     } else {
         const glm::vec2 texture = BrushTexture ? glm::vec2(BrushTexture->rect.z, BrushTexture->rect.w) : glm::vec2(0);
         const glm::vec2 brushScale = BrushObject ? glm::vec2(BrushObject->transform().lossyScale()) : glm::vec2(1);

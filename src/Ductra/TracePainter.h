@@ -10,6 +10,7 @@
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 class RenderTarget;
@@ -31,7 +32,7 @@ public:
     Quality RenderTextureQuality = Quality::High;
     /// The mask; made when the painter first becomes active.
     std::shared_ptr<Engine::RenderTarget> RenderTexture;
-    /// The picture, drawn by a sprite renderer whose material becomes the mask material.
+    /// The picture: a sprite renderer or a UI image, whose material becomes the mask material.
     Engine::Handle<Engine::Object> TraceObject;
     /// The brush the finger drags.
     Engine::Handle<Engine::Object> BrushObject;
@@ -55,7 +56,9 @@ public:
     float BrushAngleOffset() const { return brushAngleOffset; }
     void SetBrushAngleOffset(float degrees) { brushAngleOffset = degrees; }
     glm::vec2 BrushBoundsSize() const { return brushBoundsSize; }
-    /// Pictures here are never on a screen-overlay canvas: positions are always world units.
+    /// The brush's UI rectangle, or null for a brush that is not UI.
+    Engine::RectTransform* BrushRectTransform() const { return brushRectTransform.get(); }
+    /// Whether the picture is a UI rectangle under a screen-overlay canvas.
     bool IsCanvasOverlay() const { return isCanvasOverlay; }
 
     /// Queues a polyline of world points (two or more) to be stamped at the next paint.
@@ -94,6 +97,8 @@ private:
     TraceBrush traceBrush;
     TraceBrushRenderer traceBrushRenderer;
     Engine::SpriteRenderer* traceRenderer = nullptr;
+    Engine::Handle<Engine::RectTransform> rectTransform;  // the picture's, when it is UI
+    Engine::Handle<Engine::RectTransform> brushRectTransform;
     std::shared_ptr<Engine::Sprite> previousBrushTexture;
     glm::vec2 previousBrushScale{1};
     std::vector<std::vector<glm::vec2>> renderPositionsQueue;

@@ -224,6 +224,58 @@ class BakeTest(unittest.TestCase):
                     fixture.close()
 
 
+FIGURE = """name: Letter_i
+use: Tracing/TracingGame
+children:
+  - name: Strokes
+    children:
+      - {name: S1, components: {Ductra.Line: {Start: [0, 0.9], End: [0, -2.4]}}}
+      - {name: S2, components: {Ductra.Dot: {Start: [0, 2], End: [0, 2]}}}
+"""
+
+
+class FigureTest(unittest.TestCase):
+    def test_a_figure_gets_its_picture_and_guide_drawn_from_its_strokes(self):
+        fixture = Fixture(dict(FIXTURE, **{"templates/Tracing/Figures/Letter_i.yaml": FIGURE}))
+        try:
+            run = fixture.run()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            catalogue = fixture.catalogue()
+            picture, guide = catalogue["Assets/art/tracing/Letter_i.png"], catalogue["Assets/art/tracing-guides/Letter_i.png"]
+            self.assertEqual(picture["file"], guide["file"])  # a figure loads one page
+            self.assertIn("Assets/templates/Tracing/Figures/Letter_i.prefab", catalogue)
+            with open(os.path.join(fixture.out, picture["file"]), "rb") as f:
+                width, _, rgba = bake.png_read(f.read())
+
+            def alpha(loc, units):  # the picture's alpha at a point in units from its centre, y up
+                x, y, w, h = loc["rect"]
+                zoom = loc["ppu"]
+                px, py = x + w // 2 + int(units[0] * zoom), y + h // 2 - int(units[1] * zoom)
+                return rgba[(py * width + px) * 4 + 3]
+
+            for on in [(0, 0), (0, -2), (0, 2)]:  # the stem and the dot
+                self.assertEqual(alpha(picture, on), 255, on)
+                self.assertGreater(alpha(guide, on), 0, on)
+                self.assertLess(alpha(guide, on), 128, on)  # faint
+            for off in [(1.5, 0), (0.8, 1.2), (-1, -2.9)]:
+                self.assertEqual(alpha(picture, off), 0, off)
+        finally:
+            fixture.close()
+
+    def test_a_dot_has_start_equal_to_end_and_other_strokes_no_equal_points_in_a_row(self):
+        for stroke in ["Ductra.Dot: {Start: [0, 2], End: [0, 2.1]}", "Ductra.Line: {Start: [0, 1], End: [0, 1]}",
+                       "Ductra.Curve: {Start: [0, 1], StartTangent: [1, 1], EndTangent: [1, 1], End: [0, 0]}"]:
+            with self.subTest(stroke=stroke):
+                text = FIGURE.replace("Ductra.Dot: {Start: [0, 2], End: [0, 2]}", stroke)
+                fixture = Fixture(dict(FIXTURE, **{"templates/Tracing/Figures/Letter_i.yaml": text}))
+                try:
+                    run = fixture.run()
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn("Letter_i.yaml", run.stderr)
+                finally:
+                    fixture.close()
+
+
 class SoundTest(unittest.TestCase):
     def test_a_tune_loops_at_its_musical_length(self):
         fixture = Fixture({"sounds/music/Tune.abc": TUNE})

@@ -18,9 +18,10 @@ std::array<glm::vec2, 4> Corners(const glm::mat4& m, glm::vec2 lo, glm::vec2 hi)
             glm::vec2(m * glm::vec4(hi, 0, 1)), glm::vec2(m * glm::vec4(lo.x, hi.y, 0, 1))};
 }
 
-DrawState StateOf(const Sprite* s) {
+DrawState StateOf(const Sprite* s, const Material* material) {
     DrawState state;
     state.texture = s ? s->texture.get() : nullptr;
+    state.material = material;
     return state;
 }
 
@@ -47,7 +48,7 @@ void UIImage::DrawGraphic(Renderer2D& out, const glm::mat4& m, const Rect& rect)
     if (type == ImageType::Sliced && sprite && sprite->texture) return DrawSliced(out, m, r, c);
     if (type == ImageType::Filled) return DrawFilled(out, m, r, c);
     glm::vec4 uv = sprite ? sprite->uvRect() : glm::vec4(0, 0, 1, 1);
-    out.DrawQuad(Corners(m, r.min, r.max()), uv, c, StateOf(sprite.get()));
+    out.DrawQuad(Corners(m, r.min, r.max()), uv, c, StateOf(sprite.get(), material.get()));
 }
 
 // Nine-slice: the corners keep their size, the edges and the middle stretch.
@@ -64,7 +65,7 @@ void UIImage::DrawSliced(Renderer2D& out, const glm::mat4& m, const Rect& r, con
     glm::vec2 tex(s.texture->width(), s.texture->height());
     float us[4] = {uv.x, uv.x + s.border.x / tex.x, uv.z - s.border.z / tex.x, uv.z};
     float vs[4] = {uv.y, uv.y + s.border.y / tex.y, uv.w - s.border.w / tex.y, uv.w};
-    DrawState state = StateOf(&s);
+    DrawState state = StateOf(&s, material.get());
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             out.DrawQuad(Corners(m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}), {us[i], vs[j], us[i + 1], vs[j + 1]}, c,
@@ -86,7 +87,7 @@ void UIImage::DrawFilled(Renderer2D& out, const glm::mat4& m, const Rect& r, con
         lo[axis] = hi[axis] - r.size[axis] * amount;
         uv[axis] = uvHi - (uvHi - uvLo) * amount;
     }
-    out.DrawQuad(Corners(m, lo, hi), uv, c, StateOf(sprite.get()));
+    out.DrawQuad(Corners(m, lo, hi), uv, c, StateOf(sprite.get(), material.get()));
 }
 
 // A fan from the centre, clockwise from the top, through the corners it passes.
@@ -116,7 +117,7 @@ void UIImage::DrawRadial(Renderer2D& out, const glm::mat4& m, const Rect& r, con
     for (float t : turns) add(edgePoint(t));
     std::vector<std::uint32_t> indices;
     for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    out.DrawMesh(vertices, indices, StateOf(sprite.get()));
+    out.DrawMesh(vertices, indices, StateOf(sprite.get(), material.get()));
 }
 
 void UIImage::Describe(Type<UIImage>& type) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Material;
 class Sprite;
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
@@ -22,6 +23,8 @@ public:
     float fillAmount = 1;
     int fillOrigin = 0;
     bool preserveAspect = false;
+    /// Draws with the default sprite material when empty; the sprite's texture is its `_MainTex`.
+    std::shared_ptr<Material> material;
 
     /// Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

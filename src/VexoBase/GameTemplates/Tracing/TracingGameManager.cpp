@@ -1,4 +1,4 @@
-#include "Ductra/TracingGameManager.h"
+#include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 
 #include "Ductra/TraceInput.h"
 
