@@ -33,6 +33,7 @@ constexpr float kPlayLimit = 300;     // seconds of game time that `play` may ta
 constexpr float kSettle = 0.1f;       // seconds between two looks while the app is busy
 constexpr float kAfterMove = 0.25f;   // seconds after a strategy's move
 constexpr float kScrollStep = 0.35f;  // of the screen's width, one drag of a scroll view
+constexpr int kScrollDragSteps = 40;  // frames of one drag of a scroll view
 
 float Now() { return Engine::Runtime::Current().time(); }
 
@@ -143,8 +144,10 @@ bool ScrollToAndPress(Engine::Object* o, const Pointer& pointer) {
     if (!view) return Press(o, pointer);
     auto viewRect = ScreenRect(view->object());
     glm::vec2 from = viewRect ? Centre(*viewRect) : glm::vec2(Engine::Screen::size()) / 2.0f;
-    float step = kScrollStep * float(Engine::Screen::size().x) * (centre.x > from.x ? -1.0f : 1.0f);
-    pointer.Drag(from, from + glm::vec2(step, 0));
+    // Slowly and no farther than the object is from the middle, so that the view's inertia does not carry it past.
+    const float limit = kScrollStep * float(Engine::Screen::size().x);
+    float step = std::clamp(float(Engine::Screen::size().x) / 2 - centre.x, -limit, limit);
+    pointer.Drag(from, from + glm::vec2(step, 0), kScrollDragSteps);
     pointer.step(0.5f);
     return true;
 }
