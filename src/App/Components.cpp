@@ -90,6 +90,8 @@
 #include "VexoBase/Core/Scripts/PositionShuffler.h"
 #include "VexoBase/Core/Scripts/SpriteBlurEffect.h"
 #include "VexoBase/Core/Scripts/StarProgressPanel.h"
+#include "VexoBase/GameTemplates/ColorByNumber/ColorByNumberManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
@@ -116,6 +118,7 @@
 #include "VexoBase/GameUtils/Scripts/Basic/SwipeDetection.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Trigger.h"
+#include "VexoBase/MainApp/BackPressedRelay.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/HomeSceneHandler.h"
 #include "VexoBase/MainApp/OldSelectionSceneHandler.h"
@@ -307,6 +310,11 @@ void RegisterComponents() {
     RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
         "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
     RegisterType<ColoringTest>("ColoringTest");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringGameManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringGameManager");
+    RegisterType<VexoBase::GameTemplates::ColorByNumber::ColorByNumberManager>(
+        "VexoBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.
     RegisterEnum<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingTransitionType>({{"DefaultTransition", 0},

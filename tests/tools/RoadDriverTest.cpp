@@ -92,7 +92,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
 TEST_F(RoadDriver, PlayFallsBackToTappingAndARegisteredStrategyTakesOver) {
     int moves = 0;
     Driver::PlayStrategies::Register("Fixture_Basket",
-                                     [&](VexoBase::Core::Scripts::MiniGame& game, Driver::Driver& player) {
+                                     [&](VexoBase::Core::Scripts::MiniGame& game, const Driver::Pointer& player) {
                                          ++moves;
                                          return Driver::PlayStrategies::Generic()(game, player);
                                      });

@@ -83,9 +83,8 @@ Driver::Driver(App::Options options) : collected_(std::make_unique<Collected>())
             c->log.push_back({{"level", Engine::Log::LevelName(level)}, {"text", std::string(text)}});
         });
     app_ = std::make_unique<App::Application>(options);
-    // The main road's menus and games, and its touch block.
-    sequences_ = std::make_unique<MenuSequences>();
-    touchBlocked = &MenuSequences::TouchBlocked;
+    sequences_ = MenuSequences();
+    touchBlocked = TouchBlocked;
     // The first frame loads the first scene: the first answer already sees it.
     Frame();
 }

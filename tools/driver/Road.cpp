@@ -1,5 +1,7 @@
 #include "Road.h"
 
+#include "ColouringPlay.h"
+
 #include <algorithm>
 
 #include "Engine/Assets/Catalogue.h"
@@ -31,6 +33,7 @@ constexpr float kPlayLimit = 300;     // seconds of game time that `play` may ta
 constexpr float kSettle = 0.1f;       // seconds between two looks while the app is busy
 constexpr float kAfterMove = 0.25f;   // seconds after a strategy's move
 constexpr float kScrollStep = 0.35f;  // of the screen's width, one drag of a scroll view
+constexpr int kScrollDragSteps = 40;  // frames of one drag of a scroll view
 
 float Now() { return Engine::Runtime::Current().time(); }
 
@@ -121,58 +124,55 @@ bool OnScreen(glm::vec2 p) {
 }
 
 /// Taps an object at the middle of its rectangle; false when it has none on screen.
-bool Press(Engine::Object* o, Driver& pointer) {
+bool Press(Engine::Object* o, const Pointer& pointer) {
     if (!o) return false;
-    auto rect = Driver::ScreenRect(*o);
+    auto rect = ScreenRect(*o);
     if (!rect || !OnScreen(Centre(*rect))) return false;
-    Tap(pointer, Centre(*rect));
+    pointer.Tap(Centre(*rect));
     return true;
 }
 
 /// Brings an object inside a scroll view on screen by dragging the view, then taps it.
-bool ScrollToAndPress(Engine::Object* o, Driver& pointer) {
+bool ScrollToAndPress(Engine::Object* o, const Pointer& pointer) {
     if (!o) return false;
-    auto rect = Driver::ScreenRect(*o);
+    auto rect = ScreenRect(*o);
     if (!rect) return false;
     glm::vec2 centre = Centre(*rect);
     if (OnScreen(centre) && centre.x - rect->z / 2 >= 0 && centre.x + rect->z / 2 <= float(Engine::Screen::size().x))
         return Press(o, pointer);
     auto* view = o->GetComponentInParent<Engine::ScrollRect>();
     if (!view) return Press(o, pointer);
-    auto viewRect = Driver::ScreenRect(view->object());
+    auto viewRect = ScreenRect(view->object());
     glm::vec2 from = viewRect ? Centre(*viewRect) : glm::vec2(Engine::Screen::size()) / 2.0f;
-    float step = kScrollStep * float(Engine::Screen::size().x) * (centre.x > from.x ? -1.0f : 1.0f);
-    Drag(pointer, from, from + glm::vec2(step, 0));
-    pointer.Step(0.5f);
+    // Slowly and no farther than the object is from the middle, so that the view's inertia does not carry it past.
+    const float limit = kScrollStep * float(Engine::Screen::size().x);
+    float step = std::clamp(float(Engine::Screen::size().x) / 2 - centre.x, -limit, limit);
+    pointer.Drag(from, from + glm::vec2(step, 0), kScrollDragSteps);
+    pointer.step(0.5f);
     return true;
 }
 
 /// Runs frames until touch is free, no scene load waits and `ready` holds, at most `limit` seconds.
-bool Settle(Driver& pointer, float limit, const std::function<bool()>& ready = nullptr) {
+bool Settle(const Pointer& pointer, float limit, const std::function<bool()>& ready = nullptr) {
     float until = Now() + limit;
     while (Now() < until) {
-        if (!MenuSequences::TouchBlocked() && !Engine::Runtime::Current().scenes().loadPending() && (!ready || ready()))
-            return true;
-        pointer.Step(kSettle);
+        if (!TouchBlocked() && !Engine::Runtime::Current().scenes().loadPending() && (!ready || ready())) return true;
+        pointer.step(kSettle);
     }
     return false;
-}
-
-/// The running sequence's name as the menus give it.
-std::string SequenceName(GameSequenceHandler& runner) {
-    return KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::RemovePrefabAndCloneText(
-        runner.object().name());
 }
 
 bool FirstGameBegun(const std::string& sequence) {
     GameSequenceHandler* runner = Runner();
     if (!runner) return false;
+    std::string name = KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::RemovePrefabAndCloneText(
+        runner->object().name());
     MiniGame* game = runner->currentGame();
-    return SequenceName(*runner) == sequence && game && game->hasBegun() && !MenuSequences::TouchBlocked();
+    return name == sequence && game && game->hasBegun() && !TouchBlocked();
 }
 
 /// Taps whatever the game offers to tap: its active buttons and clickable things, in tree order, one a move.
-bool TapSomething(MiniGame& game, Driver& pointer) {
+bool TapSomething(MiniGame& game, const Pointer& pointer) {
     std::vector<Engine::Object*> candidates;
     std::vector<Engine::Object*> stack{&game.object()};
     while (!stack.empty()) {
@@ -190,18 +190,15 @@ bool TapSomething(MiniGame& game, Driver& pointer) {
 
 }  // namespace
 
-void Tap(Driver& driver, glm::vec2 pixels) {
-    driver.Down(pixels.x, pixels.y);
-    driver.Up();
+void Pointer::Tap(glm::vec2 pixels) const {
+    down(pixels);
+    up();
 }
 
-void Drag(Driver& driver, glm::vec2 from, glm::vec2 to, int steps) {
-    driver.Down(from.x, from.y);
-    for (int i = 1; i <= steps; ++i) {
-        glm::vec2 at = from + (to - from) * (float(i) / float(steps));
-        driver.Move(at.x, at.y);
-    }
-    driver.Up();
+void Pointer::Drag(glm::vec2 from, glm::vec2 to, int steps) const {
+    down(from);
+    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (float(i) / float(steps)));
+    up();
 }
 
 Engine::Object* FindActive(App::Application& app, const std::string& name) {
@@ -269,6 +266,12 @@ void PlayStrategies::Register(const std::string& key, PlayStrategy strategy) { R
 
 std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
     static std::map<std::string, PlayStrategy> registry;
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        // The games' own strategies.
+        RegisterColouringStrategies();
+    }
     return registry;
 }
 
@@ -296,8 +299,7 @@ const PlayStrategy& PlayStrategies::For(MiniGame& game) {
     return Generic();
 }
 
-std::string MenuSequences::Open(Driver& pointer, const std::string& name) {
-    App::Application& app = pointer.app();
+std::string OpenSequence(App::Application& app, const Pointer& pointer, const std::string& name) {
     std::vector<MenuSequence> menus = ReadMenus(app);
     auto entry = std::find_if(menus.begin(), menus.end(), [&](const MenuSequence& m) { return m.name == name; });
     if (entry == menus.end()) return "no sequence named \"" + name + "\" is reached by the menus";
@@ -323,18 +325,22 @@ std::string MenuSequences::Open(Driver& pointer, const std::string& name) {
                 acted = Press(FindActive(app, "BackButton"), pointer);
         } else if (scene == "Game") {
             GameSequenceHandler* runner = Runner();
-            std::string running = runner ? SequenceName(*runner) : std::string();
+            std::string running =
+                runner
+                    ? KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::RemovePrefabAndCloneText(
+                          runner->object().name())
+                    : std::string();
             if (running != name || (runner && runner->sequenceOver()))
                 acted = Press(FindActive(app, "BackButton"), pointer);
         } else if (scene == "MoreApps") {
             acted = Press(FindActive(app, "BackButton"), pointer);
         }
-        if (!acted) pointer.Step(kSettle);
+        if (!acted) pointer.step(kSettle);
     }
     return "the sequence \"" + name + "\" did not begin within " + std::to_string(int(kOpenLimit)) + " s";
 }
 
-std::string MenuSequences::Play(Driver& pointer) {
+std::string PlayCurrentGame(App::Application&, const Pointer& pointer) {
     GameSequenceHandler* runner = Runner();
     MiniGame* start = runner ? runner->currentGame() : nullptr;
     if (!runner || !start || runner->sequenceOver()) return "no game is running";
@@ -345,34 +351,64 @@ std::string MenuSequences::Play(Driver& pointer) {
         if (!runner) return {};  // the scene was left
         if (runner->sequenceOver()) return {};
         MiniGame* current = runner->currentGame();
-        if (current && current != first.get() && current->hasBegun() && !MenuSequences::TouchBlocked()) return {};
-        if (!current || !current->hasBegun() || current->hasEnded() || MenuSequences::TouchBlocked()) {
-            pointer.Step(kSettle);
+        if (current && current != first.get() && current->hasBegun() && !TouchBlocked()) return {};
+        if (!current || !current->hasBegun() || current->hasEnded() || TouchBlocked()) {
+            pointer.step(kSettle);
             continue;
         }
         bool moved = PlayStrategies::For(*current)(*current, pointer);
-        pointer.Step(moved ? kAfterMove : kSettle);
+        pointer.step(moved ? kAfterMove : kSettle);
     }
     return "gave up after " + std::to_string(int(kPlayLimit)) + " s of game time";
 }
 
-std::vector<SequenceInfo> MenuSequences::List(Driver& driver) {
-    std::vector<SequenceInfo> list;
-    for (MenuSequence& m : ReadMenus(driver.app())) list.push_back({m.name, m.games});
-    return list;
-}
-
-std::optional<std::string> MenuSequences::CurrentGame(Driver&) {
+std::string CurrentGameName() {
     GameSequenceHandler* runner = Runner();
-    if (!runner || runner->sequenceOver()) return std::nullopt;
+    if (!runner || runner->sequenceOver()) return {};
     MiniGame* game = runner->currentGame();
-    if (!game) return std::nullopt;
-    return game->object().name();
+    return game ? game->object().name() : std::string();
 }
 
-bool MenuSequences::TouchBlocked() {
+bool TouchBlocked() {
     PluginManager* facade = PluginManager::Instance();
     return facade && facade->IsTouchEnabled();
 }
+
+namespace {
+
+class Menus : public Sequences {
+public:
+    std::vector<SequenceInfo> List(Driver& driver) override {
+        std::vector<SequenceInfo> list;
+        for (MenuSequence& m : ReadMenus(driver.app())) list.push_back({std::move(m.name), std::move(m.games)});
+        return list;
+    }
+    std::string Open(Driver& driver, const std::string& name) override {
+        if (driver.app().paused()) return "the app is paused";
+        return OpenSequence(driver.app(), PointerOf(driver), name);
+    }
+    std::string Play(Driver& driver) override {
+        if (driver.app().paused()) return "the app is paused";
+        return PlayCurrentGame(driver.app(), PointerOf(driver));
+    }
+    std::optional<std::string> CurrentGame(Driver&) override {
+        std::string name = CurrentGameName();
+        return name.empty() ? std::nullopt : std::optional<std::string>(name);
+    }
+
+private:
+    static Pointer PointerOf(Driver& driver) {
+        Pointer p;
+        p.step = [&driver](float seconds) { driver.Step(seconds); };
+        p.down = [&driver](glm::vec2 at) { driver.Down(at.x, at.y); };
+        p.move = [&driver](glm::vec2 at) { driver.Move(at.x, at.y); };
+        p.up = [&driver] { driver.Up(); };
+        return p;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Sequences> MenuSequences() { return std::make_unique<Menus>(); }
 
 }  // namespace Driver
