@@ -102,4 +102,19 @@ TEST_F(AssetLoading, ARoutineWaitingForTheScanResumesOnTheFrameAfterIt) {
     EXPECT_TRUE(resumed);
 }
 
+TEST_F(AssetLoading, ALoaderReplacedWhileItsScanAndLoadsAreAnsweredIgnoresTheirAnswers) {
+    AssetAddressHelper::Init(AssetAddressHelper::DefaultLabels());
+    FinishScan();
+    int answers = 0;
+    ASSERT_NE(AssetAddressHelper::Instance().LoadAsset<Engine::TextAsset>(
+                  "Game1", [&](auto) { ++answers; }, false),
+              nullptr);
+    AssetAddressHelper::Init(AssetAddressHelper::DefaultLabels());  // the old scan's and load's answers are due
+    AssetAddressHelper::Init(AssetAddressHelper::DefaultLabels());
+    FinishScan();
+    EXPECT_EQ(answers, 1);  // the caller still hears of its load
+    EXPECT_NE(AssetAddressHelper::Instance().LocationsOf("TextAsset"), nullptr);
+    EXPECT_EQ(AssetAddressHelper::Instance().LocationsOf("TextAsset")->size(), 2u);
+}
+
 }  // namespace

@@ -60,7 +60,9 @@ void AssetAddressHelper::Scan(LabelsAndTypes labels, size_t next, WaitForAssetAd
     }
     auto [label, type] = labels[next];
     TheCatalogue().Locate(label, type,
-                          [this, labels, next, done, label, type](std::vector<const Engine::Location*> found) {
+                          [this, alive = std::weak_ptr<bool>(alive_), labels, next, done, label,
+                           type](std::vector<const Engine::Location*> found) {
+                              if (alive.expired()) return;
                               if (found.empty() && TheCatalogue().WithLabel(label).empty())
                                   Engine::Log::Error("No resource locations found for {}", label);
                               auto& list = locations_[type];
@@ -99,12 +101,12 @@ std::unique_ptr<WaitForAssetAddressHelper> AssetAddressHelper::Load(
     auto wait = std::make_unique<WaitForAssetAddressHelper>();
     WaitForAssetAddressHelper done = *wait;
     std::string address = location->address;
-    TheCatalogue().LoadAsync(
-        *location, [this, onComplete, done, address, doNotDestroyOnLoad](std::shared_ptr<Engine::Asset> asset) mutable {
-            if (onComplete) onComplete(asset);
-            done.StopWaiting();
-            if (!doNotDestroyOnLoad) releaseRecord_.push_back(address);
-        });
+    TheCatalogue().LoadAsync(*location, [this, alive = std::weak_ptr<bool>(alive_), onComplete, done, address,
+                                         doNotDestroyOnLoad](std::shared_ptr<Engine::Asset> asset) mutable {
+        if (onComplete) onComplete(asset);
+        done.StopWaiting();
+        if (!doNotDestroyOnLoad && !alive.expired()) releaseRecord_.push_back(address);
+    });
     return wait;
 }
 

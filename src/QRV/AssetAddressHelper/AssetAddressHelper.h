@@ -49,12 +49,19 @@ public:
 
 private:
     AssetAddressHelper() = default;
+
+public:
+    ~AssetAddressHelper() { *alive_ = false; }
+
+private:
     void Scan(LabelsAndTypes labels, size_t next, WaitForAssetAddressHelper done);
     std::unique_ptr<WaitForAssetAddressHelper> Load(const std::string& type, const std::string& assetName,
                                                     std::function<void(std::shared_ptr<Engine::Asset>)> onComplete,
                                                     bool doNotDestroyOnLoad);
     void ReleaseRecorded();
 
+    // Answers of the catalogue can outlive a loader that a later Init replaced; they test this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::map<std::string, std::vector<const Engine::Location*>> locations_;
     std::vector<std::string> releaseRecord_;
     int unloadListener_ = 0;
