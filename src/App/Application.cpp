@@ -129,7 +129,7 @@ Application::Application(const Options& options) : options_(options) {
     Engine::RegisterGraphicsLoaders(*catalogue_);
     Engine::RegisterAudioLoaders(*catalogue_);
     RegisterComponents();
-    framework_ = std::make_unique<Framework>(options_, content, *runtime_);
+    framework_ = std::make_unique<Framework>();
     auto& env = Engine::Loader::DefaultEnvironment();
     env.findTemplate = [this](const std::string& name) -> std::shared_ptr<const Engine::Node> {
         auto t = catalogue_->LoadNow<Engine::Template>(name);

@@ -52,11 +52,16 @@
 #include "KidsAppPlugin/Modules/Ads/RewardedAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/SampleAdsView.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
+#include "KidsAppPlugin/Modules/AnalyticsService/AppUsageDataHandler.h"
 #include "KidsAppPlugin/Modules/AudioHandler/AudioHandler.h"
 #include "KidsAppPlugin/Modules/Localization/LocalizedText.h"
+#include "KidsAppPlugin/Modules/MoreApps/MoreAppsHandler.h"
+#include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "KidsAppPlugin/Modules/ParentalGate/ParentalGateHandler.h"
 #include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "KidsAppPlugin/Modules/Utils/DirectionalSafeArea.h"
 #include "KidsAppPlugin/Modules/Utils/PlatformSpecificObject.h"
+#include "KidsAppPlugin/Modules/Utils/SafeAxisArea.h"
 #include "KidsAppPlugin/PluginManager.h"
 #include "KidsAppPlugin/PopUpDialogHandler.h"
 #include "KidsAppPlugin/RateUsDialogHandler.h"
@@ -65,6 +70,7 @@
 #include "KidsAppPlugin/SettingsHandler.h"
 #include "KidsAppPlugin/TestingPluginHandler.h"
 #include "KidsAppPlugin/TouchBlockHandler.h"
+#include "QRV/GameUtils/ExtendedSafeArea.h"
 #include "VexoBase/Core/GameSequenceHandler.h"
 #include "VexoBase/Core/LoopingAudio.h"
 #include "VexoBase/Core/MiniGame.h"
@@ -76,6 +82,8 @@
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/HomeSceneHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScreenHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "VexoBase/MainApp/OldSelectionSceneHandler.h"
 #include "VexoBase/MainApp/OldSubSelectionSceneHandler.h"
 #include "VexoBase/MainApp/SelectionButtonHandler.h"
@@ -237,6 +245,20 @@ void RegisterComponents() {
     RegisterType<VexoBase::MainApp::OldSubSelectionSceneHandler>("OldSubSelectionSceneHandler");
     RegisterType<VexoBase::MainApp::SelectionButtonHandler>("SelectionButtonHandler");
     RegisterType<VexoBase::MainApp::SubSelectionButtonHandler>("SubSelectionButtonHandler");
+    RegisterType<KidsAppPlugin::Modules::AnalyticsService::Analytics::AppUsageDataHandler>("AppUsageDataHandler");
+    RegisterType<KidsAppPlugin::Modules::MoreApps::MoreAppsHandler>("MoreAppsHandler");
+    RegisterType<MoreAppsScrollHandler>("MoreAppsScrollHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::MoreAppsScrollHandler>(
+        "VexoBase.MoreAppsScrollHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::FloatingMoreAppsHandler>("FloatingMoreAppsHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::MoreAppsScreenHandler>("MoreAppsScreenHandler");
+    RegisterType<MoreAppSceneHandler>("MoreAppSceneHandler");
+    RegisterEnum<QRV::GameUtils::ExtendedSafeArea::SafeAreaType>({{"FullScreen", 0}, {"Width", 1}, {"Height", 2}});
+    RegisterType<QRV::GameUtils::ExtendedSafeArea>("ExtendedSafeArea");
+    RegisterType<SafeHeightArea>("SafeHeightArea");
+    RegisterType<SafeWidthArea>("SafeWidthArea");
+    RegisterEnum<DirectionalSafeArea::Type>({{"Top", 0}, {"Bottom", 1}, {"Left", 2}, {"Right", 3}});
+    RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
 }
 
 }  // namespace App
