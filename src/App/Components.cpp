@@ -38,6 +38,7 @@
 #include "Engine/UI/Shape.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/SoftShadow.h"
+#include "Engine/UI/SoftShadowInteraction.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
@@ -54,6 +55,15 @@
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AppUsageDataHandler.h"
 #include "KidsAppPlugin/Modules/AudioHandler/AudioHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/BalloonEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/ClickHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/DragDropHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/TouchHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIButtonShineEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIElementVisibilityHandler.h"
+#include "KidsAppPlugin/Modules/Behaviours/UIFloatingEffect.h"
+#include "KidsAppPlugin/Modules/Behaviours/UISoftShadowEffect.h"
+#include "KidsAppPlugin/Modules/ChristmasSnowHandler/ChristmasSnowHandler.h"
 #include "KidsAppPlugin/Modules/Localization/LocalizedText.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsHandler.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
@@ -71,15 +81,50 @@
 #include "KidsAppPlugin/TestingPluginHandler.h"
 #include "KidsAppPlugin/TouchBlockHandler.h"
 #include "QRV/GameUtils/ExtendedSafeArea.h"
+#include "QRV/GameUtils/FloatingEffect2D.h"
+#include "QRV/GameUtils/FloatingEffectUI.h"
 #include "VexoBase/Core/GameSequenceHandler.h"
+#include "VexoBase/Core/Hand_Tutorial/Scripts/HandTutorialHandler.h"
 #include "VexoBase/Core/LoopingAudio.h"
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/Core/MiniGameAudioHandler.h"
 #include "VexoBase/Core/SceneObjectPool.h"
+#include "VexoBase/Core/Scripts/CanvasCameraSetter.h"
+#include "VexoBase/Core/Scripts/DisableByScreenAspectRatio.h"
+#include "VexoBase/Core/Scripts/EventSequence.h"
+#include "VexoBase/Core/Scripts/ImplicitEvent.h"
+#include "VexoBase/Core/Scripts/PositionShuffler.h"
+#include "VexoBase/Core/Scripts/SpriteBlurEffect.h"
+#include "VexoBase/Core/Scripts/StarProgressPanel.h"
+#include "VexoBase/GameTemplates/ColorByNumber/ColorByNumberManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
+#include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
+#include "VexoBase/GameTemplates/UtilityScripts/AutoScale.h"
+#include "VexoBase/GameTemplates/UtilityScripts/CameraLockAtPosition.h"
+#include "VexoBase/GameTemplates/UtilityScripts/RestrictMovement.h"
+#include "VexoBase/GameTemplates/UtilityScripts/SpriteMaskManager.h"
+#include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceHorizontalLayoutGroup.h"
+#include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceVerticalLayoutGroup.h"
+#include "VexoBase/GameTemplates/_Helper/A2BTrail/Scripts/A2BTrail.h"
+#include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
+#include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Container.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Counter.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/EraserHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/ForcepsTool.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TimerHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/HoverAction/TriggerHoverAction.h"
+#include "VexoBase/GameUtils/Scripts/Basic/ParticleEffectPlayer.h"
+#include "VexoBase/GameUtils/Scripts/Basic/SpriteRendererGroup.h"
+#include "VexoBase/GameUtils/Scripts/Basic/SwipeDetection.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Trigger.h"
+#include "VexoBase/MainApp/BackPressedRelay.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/HomeSceneHandler.h"
 #include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScreenHandler.h"
@@ -93,6 +138,98 @@
 #include "VexoBase/MainApp/SubSelectionSceneHandler.h"
 
 namespace App {
+namespace {
+
+// The interaction kit, its tools and the game helpers.
+void RegisterKit() {
+    using namespace Engine;
+    using namespace VexoBase::GameUtils::Scripts;
+    using namespace VexoBase::GameUtils::Scripts::Basic;
+    RegisterEnum<Ease>({{"Linear", 0},      {"InSine", 1},     {"OutSine", 2},     {"InOutSine", 3},
+                        {"InQuad", 4},      {"OutQuad", 5},    {"InOutQuad", 6},   {"InCubic", 7},
+                        {"OutCubic", 8},    {"InOutCubic", 9}, {"InQuart", 10},    {"OutQuart", 11},
+                        {"InOutQuart", 12}, {"InQuint", 13},   {"OutQuint", 14},   {"InOutQuint", 15},
+                        {"InExpo", 16},     {"OutExpo", 17},   {"InOutExpo", 18},  {"InCirc", 19},
+                        {"OutCirc", 20},    {"InOutCirc", 21}, {"InBack", 22},     {"OutBack", 23},
+                        {"InOutBack", 24},  {"InElastic", 25}, {"OutElastic", 26}, {"InOutElastic", 27},
+                        {"InBounce", 28},   {"OutBounce", 29}, {"InOutBounce", 30}});
+    RegisterEnum<ObjectResetType>({{"None", 0}, {"ResetPosition", 1}, {"ShakeAndResetPosition", 2}});
+    RegisterEnum<AnchorDirection>({{"TopLeft", 0},
+                                   {"TopCenter", 1},
+                                   {"TopRight", 2},
+                                   {"MiddleLeft", 3},
+                                   {"MiddleCenter", 4},
+                                   {"MiddleRight", 5},
+                                   {"BottomLeft", 6},
+                                   {"BottomCenter", 7},
+                                   {"BottomRight", 8}});
+    RegisterEnum<AnimationType>({{"Linear", 0}, {"Jump", 1}});
+    RegisterType<SpriteRendererGroup>("SpriteRendererGroup");
+    RegisterType<Tappable>("Tappable");
+    RegisterType<Draggable>("Draggable");
+    RegisterType<Container>("Container");
+    RegisterType<Trigger>("Trigger");
+    RegisterType<Counter>("Counter");
+    RegisterType<ComponentLogger>("ComponentLogger");
+    RegisterType<Forceps>("Forceps");
+    RegisterType<HoverAction::EraserHoverAction>("EraserHoverAction");
+    RegisterType<HoverAction::ForcepsHoverAction>("ForcepsHoverAction");
+    RegisterType<HoverAction::TimerHoverAction>("TimerHoverAction");
+    RegisterType<HoverAction::TriggerHoverAction>("TriggerHoverAction");
+    RegisterType<SwipeDetection>("SwipeDetection");
+    RegisterType<AnimationEventListHandler>("AnimationEventListHandler");
+    RegisterType<ParticleEffectPlayer>("ParticleEffectPlayer");
+}
+
+// The game helpers, the hand tutorial and the layout scripts.
+void RegisterHelpers() {
+    using namespace Engine;
+    using namespace VexoBase::Core::Scripts;
+    using namespace VexoBase::Core::Hand_Tutorial::Scripts;
+    using namespace VexoBase::GameTemplates::UtilityScripts;
+    RegisterType<StarProgressPanel>("StarProgressPanel");
+    RegisterEnum<HandTutorialType>({{"Tap", 0}, {"Drag", 1}});
+    RegisterType<HandTutorialHandler>("HandTutorialHandler");
+    RegisterType<ImplicitEvent>("ImplicitEvent");
+    RegisterType<DelayedEvent>("DelayedEvent");
+    RegisterType<EventSequence>("EventSequence");
+    RegisterType<PositionShuffler>("PositionShuffler");
+    RegisterType<ChildrenPositionShuffler>("ChildrenPositionShuffler");
+    RegisterType<CanvasCameraSetter>("CanvasCameraSetter");
+    RegisterType<DisableByScreenAspectRatio>("DisableByScreenAspectRatio");
+    RegisterType<SpriteBlurEffect>("SpriteBlurEffect");
+    RegisterEnum<AnchorToSide::AnchorX>({{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    RegisterEnum<AnchorToSide::AnchorY>({{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
+    RegisterType<AnchorToSide>("AnchorToSide");
+    RegisterType<AutoScale>("AutoScale");
+    RegisterType<CameraLockAtPosition>("CameraLockAtPosition");
+    RegisterType<RestrictMovement>("RestrictMovement");
+    RegisterType<SpriteMaskManager>("SpriteMaskManager");
+    RegisterType<WorldSpaceHorizontalLayoutGroup>("WorldSpaceHorizontalLayoutGroup");
+    RegisterType<WorldSpaceVerticalLayoutGroup>("WorldSpaceVerticalLayoutGroup");
+    RegisterType<VexoBase::GameTemplates::Helper::A2BTrail::Scripts::A2BTrail>("A2BTrail");
+}
+
+// The decorative and relay behaviours and the seasonal snow.
+void RegisterBehaviours() {
+    using namespace Engine;
+    RegisterType<UIButtonShineEffect>("UIButtonShineEffect");
+    RegisterType<UISoftShadowEffect>("UISoftShadowEffect");
+    RegisterEnum<BalloonEffect::EffectType>({{"Vertical", 0}, {"Horizontal", 1}});
+    RegisterType<BalloonEffect>("BalloonEffect");
+    RegisterType<UIFloatingEffect>("UIFloatingEffect");
+    RegisterType<QRV::GameUtils::FloatingEffect2D>("FloatingEffect2D");
+    RegisterType<QRV::GameUtils::FloatingEffect3D>("FloatingEffect3D");
+    RegisterType<QRV::GameUtils::FloatingEffectUI>("FloatingEffectUI");
+    RegisterType<ClickHandler>("ClickHandler");
+    RegisterType<DragDropHandler>("DragDropHandler");
+    RegisterType<TouchHandler>("TouchHandler");
+    RegisterType<UIElementVisibilityHandler>("UIElementVisibilityHandler");
+    RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowHandler>("ChristmasSnowHandler");
+    RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowObject>("ChristmasSnowObject");
+}
+
+}  // namespace
 
 void RegisterComponents() {
     using namespace Engine;
@@ -181,6 +318,11 @@ void RegisterComponents() {
     RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringManager>(
         "VexoBase.Core.GameTemplates.Coloring.ColoringManager");
     RegisterType<ColoringTest>("ColoringTest");
+    RegisterType<VexoBase::Core::GameTemplates::Coloring::ColoringGameManager>(
+        "VexoBase.Core.GameTemplates.Coloring.ColoringGameManager");
+    RegisterType<VexoBase::GameTemplates::ColorByNumber::ColorByNumberManager>(
+        "VexoBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.
     RegisterEnum<KidsAppPlugin::Modules::SceneLoadingHandler::LoadingTransitionType>({{"DefaultTransition", 0},
@@ -259,6 +401,11 @@ void RegisterComponents() {
     RegisterType<SafeWidthArea>("SafeWidthArea");
     RegisterEnum<DirectionalSafeArea::Type>({{"Top", 0}, {"Bottom", 1}, {"Left", 2}, {"Right", 3}});
     RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
+
+    RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
+    RegisterKit();
+    RegisterHelpers();
+    RegisterBehaviours();
 }
 
 }  // namespace App

@@ -285,9 +285,10 @@ void TraceInput::OnDown() {
     bool hit;
     if (const Engine::RectTransform* rect = TracePainter->BrushRectTransform()) {
         // A UI brush's box holds its left and bottom edges, not its right and top.
+        // A box of no size (up to rounding) holds nothing.
         const glm::vec2 low = glm::vec2(rect->transform().position()) - half, high = low + 2.0f * half;
-        hit = clickPosition.x >= low.x && clickPosition.y >= low.y && clickPosition.x < high.x &&
-              clickPosition.y < high.y;
+        hit = half.x > Eps && half.y > Eps && clickPosition.x >= low.x && clickPosition.y >= low.y &&
+              clickPosition.x < high.x && clickPosition.y < high.y;
     } else {
         const glm::vec2 offset = glm::abs(clickPosition - glm::vec2(brush->transform().position()));
         hit = offset.x <= half.x && offset.y <= half.y;

@@ -34,7 +34,8 @@ Engine::Routine SceneHandler::Switch(int sceneNo, bool autoReveal, bool showLoad
     co_await Engine::Seconds(kPause);
     auto loaded = std::make_shared<bool>(false);
     Engine::Runtime::Current().scenes().Load(sceneNo, [loaded] { *loaded = true; });
-    co_await Engine::Until([loaded] { return *loaded; });
+    Engine::Until sceneLoaded([loaded] { return *loaded; });
+    co_await sceneLoaded;
     ::Log::Print("Scene Loaded.");
     if (autoReveal) RevealScene();
 }

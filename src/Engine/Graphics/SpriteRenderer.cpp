@@ -1,5 +1,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Graphics/Material.h"
@@ -102,8 +104,26 @@ void SpriteMask::Draw(Renderer2D& out) {
     out.DrawQuad(transform().localToWorld(), sprite->size(), sprite->pivot, sprite->uvRect(), glm::vec4(1), s);
 }
 
+SortKey SpriteMask::sortKey() const {
+    SortKey k = Renderer::sortKey();
+    if (!isCustomRangeActive) return k;
+    k.layer = SortingLayerIndex(backSortingLayerName);
+    k.order = backSortingOrder;
+    k.depth = -std::numeric_limits<float>::infinity();
+    k.innerLayer = k.innerOrder = 0;
+    k.innerDepth = 0;
+    return k;
+}
+
 void SpriteMask::Describe(Type<SpriteMask>& type) {
-    type.Base<Renderer>().Field("sprite", &SpriteMask::sprite).Field("alphaCutoff", &SpriteMask::alphaCutoff);
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteMask::sprite)
+        .Field("alphaCutoff", &SpriteMask::alphaCutoff)
+        .Field("isCustomRangeActive", &SpriteMask::isCustomRangeActive)
+        .Field("frontSortingLayerName", &SpriteMask::frontSortingLayerName)
+        .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
+        .Field("backSortingLayerName", &SpriteMask::backSortingLayerName)
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder);
 }
 
 }  // namespace Engine

@@ -35,6 +35,15 @@ class SpriteMask : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;
     float alphaCutoff = 0.2f;
+    /// With a custom range the mask acts on the renderers above its back slot up to its front slot: it is drawn in
+    /// front of everything at the back slot, so the sprites of the next slots find it.
+    bool isCustomRangeActive = false;
+    std::string frontSortingLayerName = "Default";
+    int frontSortingOrder = 0;
+    std::string backSortingLayerName = "Default";
+    int backSortingOrder = 0;
+
+    SortKey sortKey() const override;
 
     std::pair<glm::vec2, glm::vec2> bounds() const override;
     void Draw(Renderer2D& out) override;

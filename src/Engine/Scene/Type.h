@@ -242,4 +242,15 @@ struct EventBinder<Event<Args...>> {
 };
 }  // namespace detail
 
+/// An event inside a plain record (an entry of a list of value events, say) binds like a component's.
+template <class... Args>
+struct DataTraits<Event<Args...>> {
+    static constexpr bool plain = false;
+    static constexpr bool supported = true;
+    static void Read(const Node& n, Event<Args...>& out, LoadContext& ctx) {
+        detail::EventBinder<Event<Args...>>::Read(n, out, ctx);
+    }
+    static Node Write(const Event<Args...>&) { return Node(); }
+};
+
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "Library/Extensions/Extensions.h"
 
+#include "Engine/Physics/PolygonCollider2D.h"
+
 namespace Library::Extensions {
 namespace {
 
@@ -26,6 +28,8 @@ void Collider2DExtension::CopyFrom(Engine::Collider2D& dest, const Engine::Colli
         if (auto* to = dynamic_cast<Engine::BoxCollider2D*>(&dest)) to->size = box->size;
     if (auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(&source))
         if (auto* to = dynamic_cast<Engine::CircleCollider2D*>(&dest)) to->radius = circle->radius;
+    if (auto* polygon = dynamic_cast<const Engine::PolygonCollider2D*>(&source))
+        if (auto* to = dynamic_cast<Engine::PolygonCollider2D*>(&dest)) to->paths = polygon->paths;
     dest.offset = source.offset;
 }
 

@@ -58,6 +58,9 @@ void InterstitialAdViewer::LoadInterstitialAd(float delay) {
 
 Engine::Routine InterstitialAdViewer::LoadAfter(float delay) {
     co_await Engine::Seconds(delay);
+    // A load asked for before the ad service has started waits for it, as the first load does.
+    Engine::Until adsReady([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
+    co_await adsReady;
     Engine::AdService* service = PlatformServices::Current().ads;
     AdsHandler* module = AdsHandler::Instance();
     if (!service || !module) co_return;

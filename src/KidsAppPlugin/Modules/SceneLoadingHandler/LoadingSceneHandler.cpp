@@ -37,7 +37,8 @@ void LoadingSceneHandler::StopLoading(std::shared_ptr<Engine::Event<>> endCallba
 Engine::Routine LoadingSceneHandler::Lift(std::shared_ptr<Engine::Event<>> endCallback) {
     // Without a cover no closing animation will report its end.
     if (_transitionAnimator) {
-        co_await Engine::Until([] { return SceneTransitionEventHandler::IsLoadAnimationComplete(); });
+        Engine::Until closed([] { return SceneTransitionEventHandler::IsLoadAnimationComplete(); });
+        co_await closed;
         if (_transitionAnimator) _transitionAnimator->Play(revealAnimLabel);
     }
     co_await Engine::Seconds(kHalfSecondWait);
