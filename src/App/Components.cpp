@@ -53,6 +53,7 @@
 #include "KidsAppPlugin/Modules/Ads/RewardedAdViewer.h"
 #include "KidsAppPlugin/Modules/Ads/SampleAdsView.h"
 #include "KidsAppPlugin/Modules/AnalyticsService/AnalyticsInitializer.h"
+#include "KidsAppPlugin/Modules/AnalyticsService/AppUsageDataHandler.h"
 #include "KidsAppPlugin/Modules/AudioHandler/AudioHandler.h"
 #include "KidsAppPlugin/Modules/Behaviours/BalloonEffect.h"
 #include "KidsAppPlugin/Modules/Behaviours/ClickHandler.h"
@@ -64,9 +65,13 @@
 #include "KidsAppPlugin/Modules/Behaviours/UISoftShadowEffect.h"
 #include "KidsAppPlugin/Modules/ChristmasSnowHandler/ChristmasSnowHandler.h"
 #include "KidsAppPlugin/Modules/Localization/LocalizedText.h"
+#include "KidsAppPlugin/Modules/MoreApps/MoreAppsHandler.h"
+#include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "KidsAppPlugin/Modules/ParentalGate/ParentalGateHandler.h"
 #include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
+#include "KidsAppPlugin/Modules/Utils/DirectionalSafeArea.h"
 #include "KidsAppPlugin/Modules/Utils/PlatformSpecificObject.h"
+#include "KidsAppPlugin/Modules/Utils/SafeAxisArea.h"
 #include "KidsAppPlugin/PluginManager.h"
 #include "KidsAppPlugin/PopUpDialogHandler.h"
 #include "KidsAppPlugin/RateUsDialogHandler.h"
@@ -75,6 +80,7 @@
 #include "KidsAppPlugin/SettingsHandler.h"
 #include "KidsAppPlugin/TestingPluginHandler.h"
 #include "KidsAppPlugin/TouchBlockHandler.h"
+#include "QRV/GameUtils/ExtendedSafeArea.h"
 #include "QRV/GameUtils/FloatingEffect2D.h"
 #include "QRV/GameUtils/FloatingEffectUI.h"
 #include "VexoBase/Core/GameSequenceHandler.h"
@@ -121,6 +127,8 @@
 #include "VexoBase/MainApp/BackPressedRelay.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/HomeSceneHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScreenHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "VexoBase/MainApp/OldSelectionSceneHandler.h"
 #include "VexoBase/MainApp/OldSubSelectionSceneHandler.h"
 #include "VexoBase/MainApp/SelectionButtonHandler.h"
@@ -379,6 +387,20 @@ void RegisterComponents() {
     RegisterType<VexoBase::MainApp::OldSubSelectionSceneHandler>("OldSubSelectionSceneHandler");
     RegisterType<VexoBase::MainApp::SelectionButtonHandler>("SelectionButtonHandler");
     RegisterType<VexoBase::MainApp::SubSelectionButtonHandler>("SubSelectionButtonHandler");
+    RegisterType<KidsAppPlugin::Modules::AnalyticsService::Analytics::AppUsageDataHandler>("AppUsageDataHandler");
+    RegisterType<KidsAppPlugin::Modules::MoreApps::MoreAppsHandler>("MoreAppsHandler");
+    RegisterType<MoreAppsScrollHandler>("MoreAppsScrollHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::MoreAppsScrollHandler>(
+        "VexoBase.MoreAppsScrollHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::FloatingMoreAppsHandler>("FloatingMoreAppsHandler");
+    RegisterType<VexoBase::MainApp::Modules::MoreApps::Scripts::MoreAppsScreenHandler>("MoreAppsScreenHandler");
+    RegisterType<MoreAppSceneHandler>("MoreAppSceneHandler");
+    RegisterEnum<QRV::GameUtils::ExtendedSafeArea::SafeAreaType>({{"FullScreen", 0}, {"Width", 1}, {"Height", 2}});
+    RegisterType<QRV::GameUtils::ExtendedSafeArea>("ExtendedSafeArea");
+    RegisterType<SafeHeightArea>("SafeHeightArea");
+    RegisterType<SafeWidthArea>("SafeWidthArea");
+    RegisterEnum<DirectionalSafeArea::Type>({{"Top", 0}, {"Bottom", 1}, {"Left", 2}, {"Right", 3}});
+    RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
 
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
     RegisterKit();

@@ -27,6 +27,8 @@ Engine::AdService* PlatformServices::Ads() { return Engine::Services::Installed(
 
 Engine::AnalyticsService* PlatformServices::Analytics() { return Engine::Services::Installed().analytics; }
 
+Engine::ReviewService* PlatformServices::Review() { return Engine::Services::Installed().review; }
+
 const Engine::Settings* PlatformServices::Settings() { return Engine::Services::Installed().settings; }
 
 bool PlatformServices::OpenLink(std::string_view url) {

@@ -5,6 +5,7 @@
 namespace Engine {
 class AdService;
 class AnalyticsService;
+class ReviewService;
 class Preferences;
 struct Settings;
 }  // namespace Engine
@@ -21,6 +22,7 @@ struct PlatformServices {
     static void SavePrefs();
     static Engine::AdService* Ads();
     static Engine::AnalyticsService* Analytics();
+    static Engine::ReviewService* Review();
     static const Engine::Settings* Settings();
     /// Hands a link to the system; false when there is no way to open links or it was refused.
     static bool OpenLink(std::string_view url);

@@ -227,6 +227,8 @@ void PluginManager::Describe(Engine::Type<PluginManager>& type) {
         .Operation("HideSettings", &PluginManager::HideSettings)
         .Operation("HidePopUpDialog", &PluginManager::HidePopUpDialog)
         .Operation("OpenRateUsInStore", &PluginManager::OpenRateUsInStore)
+        .Operation("OpenPrivacyPolicy", static_cast<void (PluginManager::*)(bool)>(&PluginManager::OpenPrivacyPolicy))
+        .Operation("OpenTermsOfService", static_cast<void (PluginManager::*)(bool)>(&PluginManager::OpenTermsOfService))
         .Operation("ShowNoInternetPopUp", &PluginManager::ShowNoInternetPopUp)
         .Operation("ShowInternalIssuePopUp", &PluginManager::ShowInternalIssuePopUp);
 }

@@ -96,6 +96,9 @@ public:
     void OpenRateUsInStore();
     void OpenPrivacyPolicy(bool showParentalGate, bool playButtonClickSound);
     void OpenTermsOfService(bool showParentalGate, bool playButtonClickSound);
+    /// The legal links as a button binds them in data: with the click, behind the gate when asked.
+    void OpenPrivacyPolicy(bool showParentalGate) { OpenPrivacyPolicy(showParentalGate, true); }
+    void OpenTermsOfService(bool showParentalGate) { OpenTermsOfService(showParentalGate, true); }
 
     std::string GetLocalizedText(const std::string& key, const std::string& defaultValue) const;
 

@@ -1,28 +1,44 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 
 namespace KidsAppPlugin {
 
-/// The settings panel's handler. So far it answers the two switches and shows or hides its panel, when the data
-/// gives one; the panel's controls come with the grown-ups' side.
+/// The settings panel: the music and sound switches, the app's version, and buttons for the support mail and the
+/// store page. The switches live in the preferences; the toggles only mirror them.
 class SettingsHandler : public Engine::Component {
 public:
+    static constexpr const char* kVersionPrefix = "Version: ";
+
     Engine::Handle<Engine::Object> settings;
+    Engine::Handle<Engine::Toggle> musicToggleBtn;
+    Engine::Handle<Engine::Toggle> soundsToggleBtn;
+    Engine::Handle<Engine::Button> closeButton;
+    Engine::Handle<Engine::Text> versionInfoText;
+    std::string versionName;  // taken when first active
 
     void ShowSettings();
     void HideSettings();
     bool IsBgmEnabled() const;
     bool IsSfxEnabled() const;
+    void OnSupportClicked();
+    void OnRateUsClicked();
 
     void Start() override;
 
-    static void Describe(Engine::Type<SettingsHandler>& type) {
-        type.Field("settings", &SettingsHandler::settings)
-            .Operation("ShowSettings", &SettingsHandler::ShowSettings)
-            .Operation("HideSettings", &SettingsHandler::HideSettings);
-    }
+    static void Describe(Engine::Type<SettingsHandler>& type);
+
+private:
+    /// Setting a toggle to another state runs its change handler too.
+    void RefreshToggles();
+    void OnMusicChanged(bool state);
+    void OnSoundsChanged(bool state);
 };
 
 }  // namespace KidsAppPlugin

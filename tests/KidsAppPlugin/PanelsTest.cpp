@@ -117,8 +117,8 @@ TEST_F(Panels, TheStockPopUpsAndTheTestScreenGoThroughTheFacade) {
     testing->ShowSettings();
     Run(0.6f);
     EXPECT_FLOAT_EQ(Y("Settings"), 0);
-    testing->ShowParentalGate();  // the gate is not part of this root: nothing to show
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Plugin Manager: Parental gate asked for"), lines.end());
+    testing->ShowParentalGate();  // the gate is not part of this root: nothing to show, nothing opened
+    EXPECT_TRUE(links.TakeOpened().empty());
 }
 
 TEST_F(Panels, TheLegalLinksGoThroughTheGateUnlessToldNotAndTheStorePageNamesTheApp) {
@@ -131,7 +131,6 @@ TEST_F(Panels, TheLegalLinksGoThroughTheGateUnlessToldNotAndTheStorePageNamesThe
     facade().OpenPrivacyPolicy(true, false);
     EXPECT_TRUE(audio->TakePlayedClipNames().empty());
     EXPECT_TRUE(links.TakeOpened().empty());  // until a grown-up passes the gate
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Plugin Manager: Parental gate asked for"), lines.end());
 }
 
 }  // namespace

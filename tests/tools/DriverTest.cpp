@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -171,6 +173,8 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswers) {
     const std::vector<std::string> commands = {"step 1", "tree", "down 693 566", "move 700 570", "up",
                                                "step 2", "tree", "bogus",        "list"};
     auto runOnce = [&] {
+        // The same start too: the app counts its openings in its data folder.
+        std::filesystem::remove_all(data / "data");
         Driver::Driver driver(Options());
         std::vector<std::string> answers;
         for (const auto& c : commands) answers.push_back(driver.Execute(c));

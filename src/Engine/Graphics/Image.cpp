@@ -39,6 +39,22 @@ SurfacePtr BorrowSurface(const Image& image) {
                                                          image.height(), 32, image.stride(), SDL_PIXELFORMAT_RGBA32));
 }
 
+// SDL's writes appended to a string, for PNGs made in memory.
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 StringSize(SDL_RWops* stream) { return Sint64(static_cast<std::string*>(stream->hidden.unknown.data1)->size()); }
+
+Sint64 StringSeek(SDL_RWops* stream, Sint64, int) { return StringSize(stream); }
+
+int CloseStringStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, PixelFormat format)
@@ -80,6 +96,35 @@ void Image::Save(const std::string& path) const {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         throw GraphicsError(fmt::format("cannot write picture {}: {}", path, std::strerror(errno)));
+    }
+}
+
+std::string Image::EncodePng() const {
+    if (empty()) throw GraphicsError("cannot encode an empty picture");
+    const Image rgba = format_ == PixelFormat::RGBA8 ? Image() : Converted(PixelFormat::RGBA8);
+    SurfacePtr surface = BorrowSurface(format_ == PixelFormat::RGBA8 ? *this : rgba);
+    if (!surface) throw GraphicsError(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+    std::string out;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) throw GraphicsError(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+    stream->size = StringSize;
+    stream->seek = StringSeek;
+    stream->read = nullptr;
+    stream->write = AppendToString;
+    stream->close = CloseStringStream;
+    stream->hidden.unknown.data1 = &out;
+    if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0)
+        throw GraphicsError(fmt::format("cannot encode a picture: {}", IMG_GetError()));
+    return out;
+}
+
+void Image::Unpremultiply() {
+    if (format_ != PixelFormat::RGBA8) return;
+    for (std::size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+        const unsigned a = pixels_[i + 3];
+        if (a == 0 || a == kOpaque) continue;
+        for (std::size_t k = 0; k < 3; ++k)
+            pixels_[i + k] = std::uint8_t(std::min(255u, (pixels_[i + k] * 255u + a / 2) / a));
     }
 }
 

@@ -31,6 +31,10 @@ public:
 
     /// Writes a PNG under a temporary name beside `path` and renames it; throws GraphicsError.
     void Save(const std::string& path) const;
+    /// The picture as the bytes of a PNG file; throws GraphicsError.
+    std::string EncodePng() const;
+    /// Divides colour by alpha in place (RGBA only): the inverse of Premultiply where alpha is not 0.
+    void Unpremultiply();
 
     int width() const { return width_; }
     int height() const { return height_; }

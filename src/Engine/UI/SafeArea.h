@@ -21,6 +21,11 @@ public:
 
     static void Describe(Type<SafeArea>& type);
 
+    /// Sets the anchors of `panel` on the axes asked for to the fractions of the screen that `r` covers.
+    static void FitAnchors(RectTransform& panel, glm::ivec4 r, bool horizontal, bool vertical);
+    /// The information line that each fitting writes when it applies a new area.
+    static void LogApplied(const Object& object, glm::ivec4 r);
+
 private:
     void Refresh();
     RectTransform* panel_ = nullptr;
