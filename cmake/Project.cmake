@@ -40,8 +40,9 @@ function(supermarket_tests name dir)
     target_compile_definitions(${name} PRIVATE
         SUPERMARKET_CONTENT_DIR="${SUPERMARKET_CONTENT_DIR}"
         SUPERMARKET_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    # The discovery takes one value a property, so the rest of the tests' environment is in the test presets.
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null"
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()
 include(GoogleTest)

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/VideoDecoder.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +19,8 @@ protected:
         if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) {
             return;
         }
-        folder_ = std::filesystem::temp_directory_path() / "graphics-video";
+        // One folder a process: ctest runs the tests of this suite side by side.
+        folder_ = std::filesystem::temp_directory_path() / ("graphics-video-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         const std::string video = (folder_ / "pattern.ogv").string();
         const std::string first = (folder_ / "first.png").string();
