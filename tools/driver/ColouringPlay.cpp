@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
@@ -28,11 +27,6 @@ constexpr int kGrid = 15;           // points a side when looking for a spot tha
 constexpr int kMaxFillsAtOnce = 3;  // the single-texture engine refuses more than four
 constexpr int kPatternPart = 1;     // the part that gets a pattern rather than a colour
 
-glm::vec2 ToScreen(glm::vec2 world) {
-    Engine::Camera* camera = Engine::Camera::main();
-    return camera ? camera->WorldToScreenPoint(glm::vec3(world, 0), Engine::Screen::size()) : glm::vec2(0);
-}
-
 /// A point on screen where a press goes to `target`, searched from the middle of its collider outwards.
 std::optional<glm::vec2> SpotOn(Engine::Object& target) {
     auto* collider = target.GetComponent<Engine::Collider2D>();
@@ -44,14 +38,14 @@ std::optional<glm::vec2> SpotOn(Engine::Object& target) {
     for (int i = 1; i < kGrid; ++i)
         for (int j = 1; j < kGrid; ++j) {
             glm::vec2 world = lo + (hi - lo) * glm::vec2(float(i) / kGrid, float(j) / kGrid);
-            glm::vec2 screen = ToScreen(world);
+            glm::vec2 screen = ScreenPoint(world);
             if (Engine::Input::Get().Pick(screen) != &target) continue;
             // Prefer a spot whose neighbours are the part's too: away from its outline.
             const glm::vec2 step = (hi - lo) / float(kGrid);
             bool inside = true;
             for (glm::vec2 d :
                  {glm::vec2(step.x, 0), glm::vec2(-step.x, 0), glm::vec2(0, step.y), glm::vec2(0, -step.y)})
-                inside = inside && Engine::Input::Get().Pick(ToScreen(world + d * 0.5f)) == &target;
+                inside = inside && Engine::Input::Get().Pick(ScreenPoint(world + d * 0.5f)) == &target;
             float distance = glm::length(world - middle) - (inside ? 1000.0f : 0.0f);
             if (!best || distance < bestDistance) best = screen, bestDistance = distance;
         }
@@ -146,7 +140,7 @@ bool PlayByNumber(MiniGame& game, const Pointer& pointer) {
         for (const auto& marker : manager->_colorData[c].ColorAreas) {
             if (!marker || !marker->activeInHierarchy()) continue;
             if (manager->currentColor() != int(c)) return TapObject(manager->buttons()[c].get(), pointer);
-            pointer.Tap(ToScreen(glm::vec2(marker->transform().position())));
+            pointer.Tap(ScreenPoint(glm::vec2(marker->transform().position())));
             return true;
         }
     return false;
@@ -188,7 +182,7 @@ bool PlaySingleTexture(MiniGame& game, const Pointer& pointer) {
         const glm::vec2 at =
             glm::vec2(engine->object().transform().position()) +
             glm::vec2(float(best % width) - float(width / 2), float(best / width) - float(height / 2)) / k;
-        pointer.Tap(ToScreen(at));
+        pointer.Tap(ScreenPoint(at));
         return true;
     }
     if (fills > 0) return false;

@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include "ColouringPlay.h"
+#include "TracingPlay.h"
 
 #include <algorithm>
 
@@ -203,6 +204,11 @@ void Pointer::Drag(glm::vec2 from, glm::vec2 to, int steps) const {
     up();
 }
 
+glm::vec2 ScreenPoint(glm::vec2 world) {
+    Engine::Camera* camera = Engine::Camera::main();
+    return camera ? camera->WorldToScreenPoint(glm::vec3(world, 0), Engine::Screen::size()) : glm::vec2(0);
+}
+
 Engine::Object* FindActive(App::Application& app, const std::string& name) {
     auto& scenes = app.runtime().scenes();
     for (auto* scene : {&scenes.active(), &scenes.persistent()}) {
@@ -273,6 +279,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         filled = true;
         // The games' own strategies.
         RegisterColouringStrategies();
+        RegisterTracingStrategies();
     }
     return registry;
 }

@@ -45,6 +45,8 @@ std::vector<MenuSequence> ReadMenus(App::Application& app);
 
 /// The screen rectangle of an object ([x, y, w, h] pixels from the top left): its collider, else its picture.
 inline std::optional<glm::vec4> ScreenRect(Engine::Object& object) { return Driver::ScreenRect(object); }
+/// A point of the world (x, y, z 0) as the main camera shows it, in pixels from the top left.
+glm::vec2 ScreenPoint(glm::vec2 world);
 /// The front-most active object of that name in the loaded scenes, or null.
 Engine::Object* FindActive(App::Application& app, const std::string& name);
 
