@@ -94,6 +94,7 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
+#include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -314,6 +315,10 @@ void RegisterComponents() {
         "VexoBase.Core.GameTemplates.Coloring.ColoringGameManager");
     RegisterType<VexoBase::GameTemplates::ColorByNumber::ColorByNumberManager>(
         "VexoBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    RegisterType<VexoBase::GameUtils::Connect_The_Dots::Scripts::CTDPen>(
+        "VexoBase.GameUtils.Connect_The_Dots.Scripts.CTDPen");
+    RegisterType<VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler>(
+        "VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler");
     RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.
