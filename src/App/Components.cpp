@@ -95,6 +95,8 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
+#include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -319,6 +321,11 @@ void RegisterComponents() {
         "VexoBase.GameUtils.Connect_The_Dots.Scripts.CTDPen");
     RegisterType<VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler>(
         "VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler");
+    RegisterEnum<VexoBase::Core::GameTemplates::Maze::MazeGenerator::Mode>({{"Draw", 0}, {"Erase", 1}, {"Play", 2}});
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeTile>("VexoBase.Core.GameTemplates.Maze.MazeTile");
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGenerator>("VexoBase.Core.GameTemplates.Maze.MazeGenerator");
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGameManager>(
+        "VexoBase.Core.GameTemplates.Maze.MazeGameManager");
     RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.

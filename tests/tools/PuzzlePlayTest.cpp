@@ -51,4 +51,11 @@ TEST_F(PuzzlePlayTest, EveryDotPictureIsConnectedToTheEndAtEachShape) {
     PlaySequence("Sequence_DotToDot", pictures, 3, {2520, 1080});
 }
 
+TEST_F(PuzzlePlayTest, EveryMazeIsWalkedToTheEndAtEachShape) {
+    const std::vector<std::string> mazes{"MazeShop", "MazePark", "MazeWalk"};
+    PlaySequence("Sequence_Mazes", mazes, 1, {1440, 1080});
+    PlaySequence("Sequence_Mazes", mazes, 2, {1920, 1080});
+    PlaySequence("Sequence_Mazes", mazes, 3, {2520, 1080});
+}
+
 }  // namespace

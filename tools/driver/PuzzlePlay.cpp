@@ -1,19 +1,25 @@
 #include "PuzzlePlay.h"
 
+#include <cmath>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Object.h"
 #include "Road.h"
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 
 namespace Driver {
 namespace {
 
+using VexoBase::Core::GameTemplates::Maze::MazeGameManager;
 using VexoBase::Core::Scripts::MiniGame;
 using VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler;
 
 constexpr int kDragSteps = 10;      // frames of the pen's way from one dot to the next
 constexpr float kRestOnDot = 0.4f;  // seconds the pen rests on a dot before the finger lifts
+constexpr int kStepsPerTile = 4;    // frames of the finger's way from one maze tile to the next
+constexpr float kPoppedIn = 0.01f;  // how near its own size a maze must be before the finger goes on it
 
 glm::vec2 ToScreen(glm::vec3 world) {
     Engine::Camera* camera = Engine::Camera::main();
@@ -38,10 +44,35 @@ bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
     return true;
 }
 
+/// A maze: once it has popped in, one stroke from the start tile along the correct route to the end.
+bool PlayMaze(MazeGameManager& manager, const Pointer& pointer) {
+    auto* maze = manager.generator();
+    if (!maze || maze->complete()) return false;
+    const auto route = maze->GetCorrectTiles();
+    if (route.size() < 2 || std::abs(route[0]->transform().lossyScale().x - 1) > kPoppedIn) return false;
+    glm::vec2 at = ToScreen(route[0]->transform().position());
+    pointer.down(at);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const glm::vec2 to = ToScreen(route[i]->transform().position());
+        for (int s = 1; s <= kStepsPerTile; ++s) {
+            pointer.step(1.0f / 60.0f);
+            pointer.move(at + (to - at) * (float(s) / kStepsPerTile));
+        }
+        at = to;
+    }
+    pointer.up();
+    return true;
+}
+
 }  // namespace
 
 void RegisterPuzzleStrategies() {
     PlayStrategies::Register("VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler", PlayConnectTheDots);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.Maze.MazeGameManager",
+                             [](MiniGame& game, const Pointer& pointer) {
+                                 auto* manager = game.object().GetComponent<MazeGameManager>();
+                                 return manager && PlayMaze(*manager, pointer);
+                             });
 }
 
 }  // namespace Driver
