@@ -95,6 +95,8 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
+#include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 #include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
@@ -326,6 +328,14 @@ void RegisterComponents() {
     RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGenerator>("VexoBase.Core.GameTemplates.Maze.MazeGenerator");
     RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGameManager>(
         "VexoBase.Core.GameTemplates.Maze.MazeGameManager");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameBox");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameTypeSame>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameTypeSame");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameType1To1>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameType1To1");
     RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.

@@ -58,4 +58,11 @@ TEST_F(PuzzlePlayTest, EveryMazeIsWalkedToTheEndAtEachShape) {
     PlaySequence("Sequence_Mazes", mazes, 3, {2520, 1080});
 }
 
+TEST_F(PuzzlePlayTest, EveryMatchingBoardIsJoinedToTheEndAfterAWrongLineAtEachShape) {
+    const std::vector<std::string> boards{"MatchFruits", "MatchToys", "MatchGoTogether"};
+    PlaySequence("Sequence_Matching", boards, 1, {1440, 1080});
+    PlaySequence("Sequence_Matching", boards, 2, {1920, 1080});
+    PlaySequence("Sequence_Matching", boards, 3, {2520, 1080});
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Road.h"
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 
 namespace Driver {
@@ -15,6 +16,8 @@ namespace {
 using VexoBase::Core::GameTemplates::Maze::MazeGameManager;
 using VexoBase::Core::Scripts::MiniGame;
 using VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler;
+using VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox;
+using VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame;
 
 constexpr int kDragSteps = 10;      // frames of the pen's way from one dot to the next
 constexpr float kRestOnDot = 0.4f;  // seconds the pen rests on a dot before the finger lifts
@@ -64,10 +67,41 @@ bool PlayMaze(MazeGameManager& manager, const Pointer& pointer) {
     return true;
 }
 
+void DragBetween(glm::vec3 from, glm::vec3 to, const Pointer& pointer) {
+    const glm::vec2 a = ToScreen(from), b = ToScreen(to);
+    pointer.down(a);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        pointer.step(1.0f / 60.0f);
+        pointer.move(a + (b - a) * (float(i) / kDragSteps));
+    }
+    pointer.up();
+}
+
+/// Matching: first one line to a wrong box, which is refused; then each left box to its partner.
+bool PlayMatching(MiniGame& game, const Pointer& pointer) {
+    auto* board = game.object().GetComponent<MatchingMiniGame>();
+    if (!board || !board->AllDataLoaded) return false;
+    static Engine::Handle<MiniGame> triedWrong;
+    for (auto& left : board->LeftColumnBoxes) {
+        if (!left || !left->isEnabled()) continue;
+        for (auto& right : board->RightColumnBoxes) {
+            if (!right || !right->isEnabled()) continue;
+            const bool partner = right->id == left->id;
+            if (partner == (triedWrong.get() == &game)) {
+                triedWrong = Engine::Handle<MiniGame>(&game);
+                DragBetween(left->transform().position(), right->transform().position(), pointer);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterPuzzleStrategies() {
     PlayStrategies::Register("VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler", PlayConnectTheDots);
+    PlayStrategies::Register("VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame", PlayMatching);
     PlayStrategies::Register("VexoBase.Core.GameTemplates.Maze.MazeGameManager",
                              [](MiniGame& game, const Pointer& pointer) {
                                  auto* manager = game.object().GetComponent<MazeGameManager>();
