@@ -99,6 +99,7 @@
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 #include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
+#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -328,6 +329,8 @@ void RegisterComponents() {
     RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGenerator>("VexoBase.Core.GameTemplates.Maze.MazeGenerator");
     RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGameManager>(
         "VexoBase.Core.GameTemplates.Maze.MazeGameManager");
+    RegisterType<VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager>(
+        "VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager");
     RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox>(
         "VexoBase.GameTemplates.Matching.Scripts.MatchingGameBox");
     RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame>(

@@ -65,4 +65,11 @@ TEST_F(PuzzlePlayTest, EveryMatchingBoardIsJoinedToTheEndAfterAWrongLineAtEachSh
     PlaySequence("Sequence_Matching", boards, 3, {2520, 1080});
 }
 
+TEST_F(PuzzlePlayTest, EverySlidePuzzleIsPutInOrderAtEachShape) {
+    const std::vector<std::string> puzzles{"SlideShop", "SlideFish"};
+    PlaySequence("Sequence_SlidePuzzles", puzzles, 1, {1440, 1080});
+    PlaySequence("Sequence_SlidePuzzles", puzzles, 2, {1920, 1080});
+    PlaySequence("Sequence_SlidePuzzles", puzzles, 3, {2520, 1080});
+}
+
 }  // namespace

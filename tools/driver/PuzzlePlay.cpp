@@ -9,11 +9,14 @@
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
+#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 
 namespace Driver {
 namespace {
 
 using VexoBase::Core::GameTemplates::Maze::MazeGameManager;
+using VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager;
 using VexoBase::Core::Scripts::MiniGame;
 using VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler;
 using VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox;
@@ -29,14 +32,8 @@ glm::vec2 ToScreen(glm::vec3 world) {
     return camera ? camera->WorldToScreenPoint(world, Engine::Screen::size()) : glm::vec2(0);
 }
 
-/// Connect the dots: drags the pen from where it is to the next dot and rests there until it connects.
-bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
-    auto* board = game.object().GetComponentInChildren<CTDHandler>();
-    if (!board || !board->pen() || !board->pen()->isDraggable) return false;
-    const int next = board->currentDotIndex();
-    if (next >= board->dotsCount()) return false;
-    const glm::vec2 from = ToScreen(board->pen()->transform().position());
-    const glm::vec2 to = ToScreen(board->dots()[std::size_t(next)]->transform().position());
+/// Presses at `from`, moves to `to`, rests there and lets go.
+void DragAndRest(glm::vec2 from, glm::vec2 to, const Pointer& pointer) {
     pointer.down(from);
     for (int i = 1; i <= kDragSteps; ++i) {
         pointer.step(1.0f / 60.0f);
@@ -44,6 +41,16 @@ bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
     }
     pointer.step(kRestOnDot);
     pointer.up();
+}
+
+/// Connect the dots: drags the pen from where it is to the next dot and rests there until it connects.
+bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
+    auto* board = game.object().GetComponentInChildren<CTDHandler>();
+    if (!board || !board->pen() || !board->pen()->isDraggable) return false;
+    const int next = board->currentDotIndex();
+    if (next >= board->dotsCount()) return false;
+    DragAndRest(ToScreen(board->pen()->transform().position()),
+                ToScreen(board->dots()[std::size_t(next)]->transform().position()), pointer);
     return true;
 }
 
@@ -97,11 +104,28 @@ bool PlayMatching(MiniGame& game, const Pointer& pointer) {
     return false;
 }
 
+/// A slide puzzle: the strip that belongs in the first slot out of order goes there.
+bool PlaySlidePuzzle(MiniGame& game, const Pointer& pointer) {
+    auto* puzzle = game.object().GetComponent<SlidePuzzleManager>();
+    if (!puzzle || puzzle->solved()) return false;
+    for (int slot = 0; slot < SlidePuzzleManager::kSlots; ++slot) {
+        if (puzzle->stripInSlot()[std::size_t(slot)] == slot) continue;
+        Engine::Object* strip = puzzle->_draggables[std::size_t(slot)].get();
+        auto* draggable = strip ? strip->GetComponent<VexoBase::GameUtils::Scripts::Basic::Draggable>() : nullptr;
+        if (!draggable || !draggable->isDraggable) return false;
+        DragAndRest(ToScreen(strip->transform().position()),
+                    ToScreen(SlidePuzzleManager::_positions[std::size_t(slot)]), pointer);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterPuzzleStrategies() {
     PlayStrategies::Register("VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler", PlayConnectTheDots);
     PlayStrategies::Register("VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame", PlayMatching);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager", PlaySlidePuzzle);
     PlayStrategies::Register("VexoBase.Core.GameTemplates.Maze.MazeGameManager",
                              [](MiniGame& game, const Pointer& pointer) {
                                  auto* manager = game.object().GetComponent<MazeGameManager>();
