@@ -2,6 +2,7 @@
 
 #include "ColouringPlay.h"
 #include "TracingPlay.h"
+#include "PuzzlePlay.h"
 
 #include <algorithm>
 
@@ -280,6 +281,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         // The games' own strategies.
         RegisterColouringStrategies();
         RegisterTracingStrategies();
+        RegisterPuzzleStrategies();
     }
     return registry;
 }

@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
 namespace Engine::Testing {
 
-/// A fresh folder for one test, named after it and removed afterwards.
+/// A fresh folder for one test, named after it and the process (so that two checkouts testing at once keep apart),
+/// and removed afterwards.
 class TempFolder {
 public:
     TempFolder() {
         auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("supermarket-") + test->test_suite_name() + "-" + test->name());
+        path_ = std::filesystem::temp_directory_path() / (std::string("supermarket-") + test->test_suite_name() + "-" +
+                                                          test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
