@@ -109,6 +109,8 @@
 #include "VexoBase/GameTemplates/UtilityScripts/SpriteMaskManager.h"
 #include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceHorizontalLayoutGroup.h"
 #include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceVerticalLayoutGroup.h"
+#include "VexoBase/GameTemplates/WhackAMole/Character.h"
+#include "VexoBase/GameTemplates/WhackAMole/WhackAMoleManager.h"
 #include "VexoBase/GameTemplates/_Helper/A2BTrail/Scripts/A2BTrail.h"
 #include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
@@ -208,6 +210,9 @@ void RegisterHelpers() {
     RegisterType<WorldSpaceHorizontalLayoutGroup>("WorldSpaceHorizontalLayoutGroup");
     RegisterType<WorldSpaceVerticalLayoutGroup>("WorldSpaceVerticalLayoutGroup");
     RegisterType<VexoBase::GameTemplates::Helper::A2BTrail::Scripts::A2BTrail>("A2BTrail");
+    RegisterType<VexoBase::GameTemplates::WhackAMole::Character>("VexoBase.GameTemplates.WhackAMole.Character");
+    RegisterType<VexoBase::GameTemplates::WhackAMole::WhackAMoleManager>(
+        "VexoBase.GameTemplates.WhackAMole.WhackAMoleManager");
 }
 
 // The decorative and relay behaviours and the seasonal snow.

@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include "ColouringPlay.h"
+#include "TappingPlay.h"
 
 #include <algorithm>
 
@@ -271,6 +272,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         filled = true;
         // The games' own strategies.
         RegisterColouringStrategies();
+        RegisterTappingStrategies();
     }
     return registry;
 }
