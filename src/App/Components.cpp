@@ -100,6 +100,8 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
+#include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObject.h"
+#include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObjectsHandler.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -210,6 +212,8 @@ void RegisterHelpers() {
     RegisterType<WorldSpaceHorizontalLayoutGroup>("WorldSpaceHorizontalLayoutGroup");
     RegisterType<WorldSpaceVerticalLayoutGroup>("WorldSpaceVerticalLayoutGroup");
     RegisterType<VexoBase::GameTemplates::Helper::A2BTrail::Scripts::A2BTrail>("A2BTrail");
+    RegisterType<VexoBase::GameTemplates::Pop_Moving_Objects::Scripts::PopMovingObject>(
+        "VexoBase.GameTemplates.Pop_Moving_Objects.Scripts.PopMovingObject");
     RegisterType<VexoBase::GameTemplates::WhackAMole::Character>("VexoBase.GameTemplates.WhackAMole.Character");
     RegisterType<VexoBase::GameTemplates::WhackAMole::WhackAMoleManager>(
         "VexoBase.GameTemplates.WhackAMole.WhackAMoleManager");
@@ -378,6 +382,8 @@ void RegisterComponents() {
     RegisterType<KidsAppPlugin::Scripts::PrivacyOptionsButton>("PrivacyOptionsButton");
     RegisterType<KidsAppPlugin::Modules::Ads::SampleAdsView>("SampleAdsView");
     RegisterType<VexoBase::Core::Scripts::MiniGame>("MiniGame");
+    RegisterType<VexoBase::GameTemplates::Pop_Moving_Objects::Scripts::PopMovingObjectsHandler>(
+        "VexoBase.GameTemplates.Pop_Moving_Objects.Scripts.PopMovingObjectsHandler");
     RegisterType<VexoBase::Core::Scripts::GameSequenceHandler>("GameSequenceHandler");
     RegisterType<VexoBase::Core::Scripts::SceneObjectPool>("SceneObjectPool");
     RegisterType<VexoBase::Core::Scripts::MiniGameAudioHandler>("MiniGameAudioHandler");

@@ -55,7 +55,9 @@ TEST_P(PlayGamesTest, OpenAndPlayWinOnSeveralSeedsAndScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PlayGamesTest, ::testing::Values(Case{"Sequence_WhackAMole", "FruitCrates"}),
+INSTANTIATE_TEST_SUITE_P(Games, PlayGamesTest,
+                         ::testing::Values(Case{"Sequence_WhackAMole", "FruitCrates"},
+                                           Case{"Sequence_Popping", "PopBubbles"}),
                          [](const auto& test) { return std::string(test.param.game); });
 
 }  // namespace

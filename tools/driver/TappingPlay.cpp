@@ -9,12 +9,14 @@
 #include "Engine/Scene/Object.h"
 #include "Road.h"
 #include "VexoBase/Core/MiniGame.h"
+#include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObject.h"
 #include "VexoBase/GameTemplates/WhackAMole/Character.h"
 
 namespace Driver {
 namespace {
 
 using VexoBase::Core::Scripts::MiniGame;
+using VexoBase::GameTemplates::Pop_Moving_Objects::Scripts::PopMovingObject;
 using VexoBase::GameTemplates::WhackAMole::Character;
 
 /// Where a press at the middle of the object's collider lands on that object (or on a child of it), on screen.
@@ -41,10 +43,21 @@ bool PlayWhackAMole(MiniGame& game, const Pointer& pointer) {
     return false;
 }
 
+/// Taps the first drifting object that a press at its middle reaches.
+bool PlayPopping(MiniGame& game, const Pointer& pointer) {
+    for (PopMovingObject* item : game.object().GetComponentsInChildren<PopMovingObject>())
+        if (auto spot = MiddleOf(item->object())) {
+            pointer.Tap(*spot);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void RegisterTappingStrategies() {
     PlayStrategies::Register("VexoBase.GameTemplates.WhackAMole.WhackAMoleManager", PlayWhackAMole);
+    PlayStrategies::Register("VexoBase.GameTemplates.Pop_Moving_Objects.Scripts.PopMovingObjectsHandler", PlayPopping);
 }
 
 }  // namespace Driver
