@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Road.h"
+
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,6 +83,8 @@ Driver::Driver(App::Options options) : collected_(std::make_unique<Collected>())
             c->log.push_back({{"level", Engine::Log::LevelName(level)}, {"text", std::string(text)}});
         });
     app_ = std::make_unique<App::Application>(options);
+    SetSequences(MenuSequences());
+    touchBlocked = &TouchBlocked;
     // The first frame loads the first scene: the first answer already sees it.
     Frame();
 }
