@@ -125,6 +125,10 @@
 #include "VexoBase/MainApp/SplashSceneHandler.h"
 #include "VexoBase/MainApp/SubSelectionButton.h"
 #include "VexoBase/MainApp/SubSelectionSceneHandler.h"
+#include "_SuperMarket/Scripts/BagPackingManager.h"
+#include "_SuperMarket/Scripts/BillingGameHandler.h"
+#include "_SuperMarket/Scripts/CTODataStorage.h"
+#include "_SuperMarket/Scripts/SpriteSetter.h"
 
 namespace App {
 namespace {
@@ -216,6 +220,21 @@ void RegisterBehaviours() {
     RegisterType<UIElementVisibilityHandler>("UIElementVisibilityHandler");
     RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowHandler>("ChristmasSnowHandler");
     RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowObject>("ChristmasSnowObject");
+}
+
+// The supermarket games: the theme store and its loaders, the checkout, packing and putting away.
+void RegisterSuperMarket() {
+    using namespace SuperMarket;
+    using Engine::RegisterType;
+    RegisterType<CTODataStorage>("CTODataStorage");
+    RegisterType<SpriteSetter>("SpriteSetter");
+    RegisterType<CTOSelectionScreenManager>("CTOSelectionScreenManager");
+    RegisterType<BillingGameHandler>("BillingGameHandler");
+    RegisterType<CheckOutHandler>("CheckOutHandler");
+    RegisterType<BillingMoveOut>("BillingMoveOut");
+    RegisterType<MoveObject>("SuperMarket.MoveObject");
+    RegisterType<BagPackingManager>("BagPackingManager");
+    RegisterType<MarKetToHomeHandler>("MarKetToHomeHandler");
 }
 
 }  // namespace
@@ -376,6 +395,7 @@ void RegisterComponents() {
     RegisterKit();
     RegisterHelpers();
     RegisterBehaviours();
+    RegisterSuperMarket();
 }
 
 }  // namespace App

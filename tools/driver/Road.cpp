@@ -28,10 +28,10 @@ using VexoBase::Core::Scripts::GameSequenceHandler;
 using VexoBase::Core::Scripts::MiniGame;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kOpenLimit = 120;   // seconds of game time that `open` may take
-constexpr float kPlayLimit = 300;   // seconds of game time that `play` may take
-constexpr float kSettle = 0.1f;     // seconds between two looks while the app is busy
-constexpr float kAfterMove = 0.25f; // seconds after a strategy's move
+constexpr float kOpenLimit = 120;     // seconds of game time that `open` may take
+constexpr float kPlayLimit = 300;     // seconds of game time that `play` may take
+constexpr float kSettle = 0.1f;       // seconds between two looks while the app is busy
+constexpr float kAfterMove = 0.25f;   // seconds after a strategy's move
 constexpr float kScrollStep = 0.35f;  // of the screen's width, one drag of a scroll view
 
 float Now() { return Engine::Runtime::Current().time(); }
@@ -65,9 +65,8 @@ void Walk(const Engine::Node& object, const Engine::LoadEnvironment& env,
     if (!object.IsMap() || depth > 32) return;
     std::string name = "Object";
     const Engine::Node* use = object.Find("use");
-    std::shared_ptr<const Engine::Node> used = use && use->IsString() && env.findTemplate
-                                                   ? env.findTemplate(use->AsString())
-                                                   : nullptr;
+    std::shared_ptr<const Engine::Node> used =
+        use && use->IsString() && env.findTemplate ? env.findTemplate(use->AsString()) : nullptr;
     if (used)
         if (const Engine::Node* n = used->Find("name")) name = Text(*n);
     if (const Engine::Node* n = object.Find("name")) name = Text(*n);
@@ -332,9 +331,11 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
                 acted = Press(FindActive(app, "BackButton"), pointer);
         } else if (scene == "Game") {
             GameSequenceHandler* runner = Runner();
-            std::string running = runner ? KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::
-                                               RemovePrefabAndCloneText(runner->object().name())
-                                         : std::string();
+            std::string running =
+                runner
+                    ? KidsAppPlugin::Modules::AnalyticsService::Analytics::AnalyticsHandler::RemovePrefabAndCloneText(
+                          runner->object().name())
+                    : std::string();
             if (running != name || (runner && runner->sequenceOver()))
                 acted = Press(FindActive(app, "BackButton"), pointer);
         } else if (scene == "MoreApps") {

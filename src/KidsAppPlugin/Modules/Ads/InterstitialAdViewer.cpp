@@ -59,7 +59,8 @@ void InterstitialAdViewer::LoadInterstitialAd(float delay) {
 Engine::Routine InterstitialAdViewer::LoadAfter(float delay) {
     co_await Engine::Seconds(delay);
     // A load asked for before the ad service has started waits for it, as the first load does.
-    co_await Engine::Until([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
+    Engine::Until started([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
+    co_await started;
     Engine::AdService* service = PlatformServices::Current().ads;
     AdsHandler* module = AdsHandler::Instance();
     if (!service || !module) co_return;

@@ -50,8 +50,10 @@ void RewardedAdViewer::LoadRewardedAd(float delay) {
 Engine::Routine RewardedAdViewer::LoadAfter(float delay) {
     if (delay > 0) co_await Engine::Seconds(delay);
     // A load asked for before the ad service has started waits for it, as the first load does.
-    if (!AdsHandler::Instance() || !AdsHandler::Instance()->IsInitialized())
-        co_await Engine::Until([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
+    if (!AdsHandler::Instance() || !AdsHandler::Instance()->IsInitialized()) {
+        Engine::Until started([] { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized(); });
+        co_await started;
+    }
     Engine::AdService* service = PlatformServices::Current().ads;
     if (!service) co_return;
     if (rewardedAd) service->Destroy(rewardedAd);
