@@ -128,7 +128,9 @@
 #include "_SuperMarket/Scripts/BagPackingManager.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
+#include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
+#include "_SuperMarket/Scripts/ThaughtManager.h"
 
 namespace App {
 namespace {
@@ -235,6 +237,10 @@ void RegisterSuperMarket() {
     RegisterType<MoveObject>("SuperMarket.MoveObject");
     RegisterType<BagPackingManager>("BagPackingManager");
     RegisterType<MarKetToHomeHandler>("MarKetToHomeHandler");
+    RegisterType<ThaughtManager>("ThaughtManager");
+    RegisterType<MarcketSceme2>("MarcketSceme2");
+    RegisterType<ResizeShelf>("ResizeShelf");
+    RegisterType<HandAnimEventHandler>("HandAnimEventHandler");
 }
 
 }  // namespace

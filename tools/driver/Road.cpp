@@ -411,6 +411,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Sequences> MenuSequences() { return std::make_unique<MenuRoad>(); }
+std::unique_ptr<Sequences> MenuSequences() {
+    RegisterShoppingStrategies();
+    return std::make_unique<MenuRoad>();
+}
 
 }  // namespace Driver

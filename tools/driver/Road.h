@@ -80,6 +80,9 @@ std::string CurrentGameName();
 /// Whether touch is blocked now.
 bool TouchBlocked();
 
+/// Adds the shopping games' strategies to the registry; `MenuSequences` calls it.
+void RegisterShoppingStrategies();
+
 /// The menus' `list`, `open` and `play`, acting through the driver's pointer.
 std::unique_ptr<Sequences> MenuSequences();
 
