@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/Application.h"
+#include "Engine/Core/Node.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/Fixtures.h"
+#include "Engine/Scene/Object.h"
+#include "KidsAppPlugin/PluginManager.h"
+#include "KidsAppPlugin/TouchBlockHandler.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Container.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+#include "_SuperMarket/Scripts/GameDataManager.h"
+#include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ThaughtManager.h"
+
+namespace {
+
+using SuperMarket::GameDataManager;
+using SuperMarket::SpriteList;
+using VexoBase::GameUtils::Scripts::Basic::Container;
+using VexoBase::GameUtils::Scripts::Basic::Draggable;
+
+std::shared_ptr<Engine::Sprite> Picture(const std::string& folder, const std::string& name) {
+    auto s = std::make_shared<Engine::Sprite>();
+    s->address = "Assets/_SuperMarket/Sprites/AllSpriteAtlas/" + folder + "/" + name + ".png";
+    return s;
+}
+
+SpriteList Pool(const std::string& folder, const std::string& prefix, int count) {
+    SpriteList pool;
+    for (int i = 0; i < count; ++i) pool.push_back(Picture(folder, prefix + std::to_string(i)));
+    return pool;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
+    });
+}
+
+class ListAndShelfTest : public Fixtures::RuntimeTest {
+protected:
+    ListAndShelfTest() {
+        App::RegisterComponents();
+        GameDataManager::Clear();
+    }
+    ~ListAndShelfTest() override { GameDataManager::Clear(); }
+
+    SuperMarket::ThaughtManager* MakeThought(const std::string& name, int inner, int outer) {
+        Engine::Object* root = Engine::Object::Create(name);
+        auto* thought = root->AddComponent<SuperMarket::ThaughtManager>();
+        thought->noOfInnerObjects = inner;
+        thought->noOfOuterObjects = outer;
+        for (int k = 0; k < 8; ++k) {
+            for (auto* places : {&thought->objects, &thought->backgrounds}) {
+                Engine::Object* place = Engine::Object::Create("Place", root);
+                place->AddComponent<Engine::SpriteRenderer>();
+                places->emplace_back(place);
+            }
+        }
+        return thought;
+    }
+};
+
+TEST_F(ListAndShelfTest, TheThoughtPicksInnerThenOuterShowsThemAndAppendsASecondSetBehind) {
+    GameDataManager::allInnerItemSprites = Pool("Inner", "in", 6);
+    GameDataManager::allOuterItemSprites = Pool("Outer", "out", 5);
+    // Silhouettes are found by the list string, "s" and the picture's name; only two of them exist.
+    GameDataManager::shadowAllItemSprites = {Picture("Shadow", "sin0"), Picture("Shadow", "sout4")};
+    auto* first = MakeThought("Thought", 4, 4);
+    Frames(2);
+    ASSERT_EQ(GameDataManager::listItemSprites.size(), 8u);
+    for (size_t k = 0; k < 8; ++k) {
+        const auto& pick = GameDataManager::listItemSprites[k];
+        EXPECT_EQ(pick->name().rfind(k < 4 ? "in" : "out", 0), 0u) << pick->name();
+        EXPECT_EQ(GameDataManager::listItemStrings[k], "s" + pick->name());
+        EXPECT_EQ(first->objects[k]->GetComponent<Engine::SpriteRenderer>()->sprite, pick);
+        auto* faint = first->backgrounds[k]->GetComponent<Engine::SpriteRenderer>();
+        EXPECT_EQ(faint->sprite, pick);
+        EXPECT_FLOAT_EQ(faint->color.a, SuperMarket::ThaughtManager::kFaintAlpha);
+    }
+    SpriteList picked = GameDataManager::listItemSprites;
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(std::unique(picked.begin(), picked.end()), picked.end()) << "no picture twice from one pool";
+    EXPECT_LE(GameDataManager::shadowListItemSprites.size(), 2u);
+
+    MakeThought("Thought again", 4, 4);
+    Frames(2);
+    ASSERT_EQ(GameDataManager::listItemSprites.size(), 16u);
+    EXPECT_TRUE(std::equal(first->selectedObjectSprites.begin(), first->selectedObjectSprites.end(),
+                           GameDataManager::listItemSprites.begin()));
+}
+
+TEST_F(ListAndShelfTest, AThoughtAskingMoreThanAPoolHoldsSaysSoAndShowsWhatItHas) {
+    GameDataManager::allInnerItemSprites = Pool("Inner", "in", 2);
+    GameDataManager::allOuterItemSprites = Pool("Outer", "out", 4);
+    auto* thought = MakeThought("Short thought", 4, 4);
+    Frames(2);
+    EXPECT_EQ(GameDataManager::listItemSprites.size(), 6u);
+    EXPECT_TRUE(Has(errors, "Short thought", "inner pool"));
+    EXPECT_TRUE(Has(errors, "Short thought", "to be shown"));
+    EXPECT_EQ(thought->objects[7]->GetComponent<Engine::SpriteRenderer>()->sprite, nullptr);
+}
+
+class ShelfTest : public ListAndShelfTest {
+protected:
+    SuperMarket::MarcketSceme2* MakeShelf(int slots) {
+        Engine::Object* root = Engine::Object::Create("List shelf");
+        auto* game = root->AddComponent<SuperMarket::MarcketSceme2>();
+        Engine::Object* rows = Engine::Object::Create("Rows", root);
+        game->shelfsArray.emplace_back(rows);
+        game->shelfItemPrefab = std::make_shared<Engine::Template>();
+        game->shelfItemPrefab->data = std::make_shared<const Engine::Node>(Engine::ParseYaml(
+            "name: ShelfItem\ncomponents: {SpriteRenderer: {}, BoxCollider2D: {}, Draggable: {}, ResizeShelf: {}}",
+            "item.yaml"));
+        for (int i = 0; i < slots; ++i) {
+            Engine::Object* slot = Engine::Object::Create("Slot", root);
+            slot->AddComponent<Engine::BoxCollider2D>();
+            game->refpoints.emplace_back(slot->AddComponent<Container>());
+        }
+        return game;
+    }
+    void List(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto p = Picture("Main", "l" + std::to_string(i));
+            GameDataManager::listItemSprites.push_back(p);
+            GameDataManager::listItemStrings.push_back("s" + p->name());
+        }
+    }
+};
+
+TEST_F(ShelfTest, TheShelfHoldsTheListAndFillsUpToThirtySixFromThePoolReadRoundWhenShort) {
+    struct Case {
+        int list, pool;
+        size_t expected;
+    };
+    for (Case c : {Case{8, 30, 36}, Case{8, 14, 36}, Case{8, 5, 36}, Case{40, 30, 40}}) {
+        SCOPED_TRACE(std::to_string(c.list) + " listed, a pool of " + std::to_string(c.pool));
+        GameDataManager::Clear();
+        List(c.list);
+        GameDataManager::allItemSprites = Pool("Main", "p", c.pool);
+        auto* game = MakeShelf(std::min(c.list, 8));
+        Frames(2);
+        Engine::Object* rows = game->shelfsArray.front().get();
+        ASSERT_EQ(rows->childCount(), c.expected);
+        int listed = 0;
+        for (size_t i = 0; i < rows->childCount(); ++i) {
+            Engine::Object* item = rows->child(i);
+            const auto& sprite = item->GetComponent<Engine::SpriteRenderer>()->sprite;
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(item->GetComponent<Draggable>()->GetTagToCompare(), "s" + sprite->name());
+            if (sprite->name()[0] == 'l') ++listed;
+        }
+        EXPECT_EQ(listed, c.list) << "every list entry is on the shelf once";
+        ASSERT_NE(game->tutObject(), nullptr);
+        EXPECT_EQ(game->tutObject()->GetComponent<Engine::SpriteRenderer>()->sprite->name()[0], 'l');
+        for (size_t i = 0; i < game->refpoints.size(); ++i)
+            EXPECT_EQ(game->refpoints[i]->GetTagToCompare(), GameDataManager::listItemStrings[i]);
+        EXPECT_TRUE(SuperMarket::MarcketSceme2::itemToPlaceInShelf.empty());
+        Engine::Object::Destroy(&game->object());
+        Frames(1);
+    }
+}
+
+TEST_F(ShelfTest, RightItemsFlyToTheSlotsInTurnAndCannotBeTakenAgain) {
+    List(2);
+    GameDataManager::allItemSprites = Pool("Main", "p", 30);
+    auto* game = MakeShelf(2);
+    Frames(2);
+    Engine::Object* rows = game->shelfsArray.front().get();
+    for (int k = 0; k < 3; ++k) {
+        Engine::Object* item = rows->child(size_t(k));
+        item->GetComponent<SuperMarket::ResizeShelf>()->corredtAns();
+        EXPECT_FALSE(item->GetComponent<Engine::BoxCollider2D>()->enabled());
+        EXPECT_EQ(game->index(), (k + 1) % 2);
+    }
+}
+
+TEST_F(ShelfTest, TouchIsBlockedUntilTheBannerOpensAndStaysFreeWhenTheGameBeginsLater) {
+    Engine::Object* facade = Engine::Object::Create("Plugin");
+    auto* blocker = facade->AddComponent<KidsAppPlugin::TouchBlockHandler>();
+    blocker->touchBlockPanel = Engine::Handle<Engine::Object>(Engine::Object::Create("Block panel"));
+    auto* plugin = facade->AddComponent<PluginManager>();
+    List(8);
+    GameDataManager::allItemSprites = Pool("Main", "p", 30);
+
+    auto* early = MakeShelf(8);
+    Frames(2);
+    early->InitGame();
+    EXPECT_TRUE(plugin->IsTouchEnabled()) << "blocked from the game's beginning";
+    Frames(int(5 * 60));
+    EXPECT_TRUE(early->bannerOpen());
+    EXPECT_FALSE(plugin->IsTouchEnabled());
+    Engine::Object::Destroy(&early->object());
+
+    auto* late = MakeShelf(8);
+    Frames(int(5 * 60));
+    ASSERT_TRUE(late->bannerOpen());
+    late->InitGame();
+    EXPECT_FALSE(plugin->IsTouchEnabled()) << "a game begun after its banner opened must not stay blocked";
+}
+
+TEST_F(ShelfTest, AfterTheTutorialEndsTheHandNoLongerMoves) {
+    List(8);
+    GameDataManager::allItemSprites = Pool("Main", "p", 30);
+    auto* game = MakeShelf(8);
+    Engine::Object* handRoot = Engine::Object::Create("Hand root", &game->object());
+    Engine::Object* hand = Engine::Object::Create("Hand", handRoot);
+    game->_handAnim = Engine::Handle<Engine::Animator>(hand->AddComponent<Engine::Animator>());
+    game->hintTarget = Engine::Handle<Engine::Object>(Engine::Object::Create("Cart", &game->object()));
+    game->hintTarget->transform().SetPosition(glm::vec3(5, -3, 0));
+    Frames(2);
+    game->EndTutorial();
+    glm::vec3 before = handRoot->transform().position();
+    SuperMarket::HandAnimEventHandler relay;
+    relay.MoveHand();
+    Frames(120);
+    EXPECT_EQ(handRoot->transform().position(), before);
+    EXPECT_FALSE(handRoot->activeSelf());
+}
+
+}  // namespace
