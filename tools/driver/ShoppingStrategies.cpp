@@ -7,6 +7,7 @@
 #include "Road.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+#include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 
 namespace Driver {
@@ -53,8 +54,48 @@ bool PlayListShelf(VexoBase::Core::Scripts::MiniGame& game, const Pointer& point
     return false;
 }
 
+/// Drags the draggable of `tag` among `items` onto `place`, when both are on screen.
+bool DragTagTo(const std::vector<Draggable*>& items, const std::string& tag, Engine::Object& place,
+               const Pointer& pointer) {
+    for (Draggable* d : items) {
+        if (!Takeable(*d) || d->tagToCompare != tag) continue;
+        auto from = ScreenRect(d->object());
+        auto to = ScreenRect(place);
+        if (!from || !to) return false;
+        SlowDrag(pointer, Middle(*from), Middle(*to));
+        return true;
+    }
+    return false;
+}
+
+/// A checkout: puts the good on the monitor on the counter while the counter takes one.
+bool PlayCheckout(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
+    for (auto* checkout : game.object().GetComponentsInChildren<SuperMarket::BillingGameHandler>()) {
+        Container* counter = checkout->CounterRefPoint.get();
+        if (!counter || !counter->acceptObjects) return false;
+        return DragTagTo(game.object().GetComponentsInChildren<Draggable>(), counter->tagToCompare, counter->object(),
+                         pointer);
+    }
+    return false;
+}
+
+/// Packing and putting away: drags a good onto a place that still takes goods of its tag.
+bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
+    std::vector<Draggable*> items = game.object().GetComponentsInChildren<Draggable>();
+    for (Container* place : game.object().GetComponentsInChildren<Container>())
+        if (place->acceptObjects && !place->tagToCompare.empty() &&
+            DragTagTo(items, place->tagToCompare, place->object(), pointer))
+            return true;
+    return false;
+}
+
 }  // namespace
 
-void RegisterShoppingStrategies() { PlayStrategies::Register("MarcketSceme2", PlayListShelf); }
+void RegisterShoppingStrategies() {
+    PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
+    PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
+    PlayStrategies::Register("MarcketSceme2", PlayListShelf);
+    PlayStrategies::Register("BillingGameHandler", PlayCheckout);
+}
 
 }  // namespace Driver
