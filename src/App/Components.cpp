@@ -127,6 +127,7 @@
 #include "VexoBase/MainApp/SubSelectionSceneHandler.h"
 #include "_SuperMarket/Scripts/BagPackingManager.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
+#include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
@@ -241,6 +242,8 @@ void RegisterSuperMarket() {
     RegisterType<MarcketSceme2>("MarcketSceme2");
     RegisterType<ResizeShelf>("ResizeShelf");
     RegisterType<HandAnimEventHandler>("HandAnimEventHandler");
+    RegisterType<CashCounterThemeManager>("CashCounterThemeManager");
+    RegisterType<CashTarget>("CashTarget");
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(DriverTest, TheShoppingTripsPlayToTheEndWithNoError) {
         }
         EXPECT_TRUE(answer["game"].is_null()) << "the sequence is over";
         EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(games.size(), std::string(sequence) == "Sequence_QuickShop" ? 2u : 5u);
+        EXPECT_EQ(games.size(), std::string(sequence) == "Sequence_QuickShop" ? 2u : 6u);
     }
 }
 

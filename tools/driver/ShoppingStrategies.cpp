@@ -94,6 +94,7 @@ bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& 
 void RegisterShoppingStrategies() {
     PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
+    PlayStrategies::Register("CashCounterThemeManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarcketSceme2", PlayListShelf);
     PlayStrategies::Register("BillingGameHandler", PlayCheckout);
 }
