@@ -13,7 +13,9 @@
 #include "KidsAppPlugin/PluginManager.h"
 #include "KidsAppPlugin/TouchBlockHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Counter.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+#include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
@@ -222,6 +224,45 @@ TEST_F(ShelfTest, AfterTheTutorialEndsTheHandNoLongerMoves) {
     Frames(120);
     EXPECT_EQ(handRoot->transform().position(), before);
     EXPECT_FALSE(handRoot->activeSelf());
+}
+
+TEST_F(ListAndShelfTest, TheCashDrawerLaysOneToThreePiecesOfEachKindAndCountsThemAll) {
+    std::vector<int> seen(4, 0);
+    for (int run = 0; run < 30; ++run) {
+        Engine::Object* root = Engine::Object::Create("Cash game");
+        auto* cash = root->AddComponent<SuperMarket::CashCounterThemeManager>();
+        cash->cashParent = Engine::Handle<Engine::Object>(Engine::Object::Create("Cash", root));
+        cash->counter = Engine::Handle<VexoBase::GameUtils::Scripts::Counter>(
+            root->AddComponent<VexoBase::GameUtils::Scripts::Counter>());
+        cash->itemPrefab = std::make_shared<Engine::Template>();
+        cash->itemPrefab->data = std::make_shared<const Engine::Node>(Engine::ParseYaml(
+            "name: Piece\ncomponents: {SpriteRenderer: {}, BoxCollider2D: {}, Draggable: {}}", "piece.yaml"));
+        for (const char* kind : {"note-a", "note-b", "coin-a", "coin-b"}) {
+            cash->cashSpritesArray.push_back(Picture("money", kind));
+            cash->cashRefArray.emplace_back(Engine::Object::Create("Spot", root));
+        }
+        Frames(1);
+        Engine::Object* pieces = cash->cashParent.get();
+        ASSERT_EQ(cash->target, int(pieces->childCount()));
+        EXPECT_EQ(cash->counter->targetValue, cash->target);
+        for (const auto& kind : cash->cashSpritesArray) {
+            int count = 0;
+            for (size_t i = 0; i < pieces->childCount(); ++i)
+                if (pieces->child(i)->name() == kind->name()) {
+                    ++count;
+                    EXPECT_EQ(pieces->child(i)->GetComponent<Draggable>()->GetTagToCompare(), kind->name());
+                    EXPECT_EQ(pieces->child(i)->GetComponents<Engine::BoxCollider2D>().size(), 1u);
+                }
+            ASSERT_GE(count, 1);
+            ASSERT_LE(count, 3);
+            ++seen[size_t(count)];
+        }
+        Engine::Object::Destroy(root);
+        Frames(1);
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[3], 0);
 }
 
 }  // namespace
