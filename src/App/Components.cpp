@@ -125,13 +125,17 @@
 #include "VexoBase/MainApp/SplashSceneHandler.h"
 #include "VexoBase/MainApp/SubSelectionButton.h"
 #include "VexoBase/MainApp/SubSelectionSceneHandler.h"
+#include "_SuperMarket/Scripts/AssignCamera.h"
 #include "_SuperMarket/Scripts/BagPackingManager.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
+#include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
 namespace App {
 namespace {
@@ -244,6 +248,10 @@ void RegisterSuperMarket() {
     RegisterType<HandAnimEventHandler>("HandAnimEventHandler");
     RegisterType<CashCounterThemeManager>("CashCounterThemeManager");
     RegisterType<CashTarget>("CashTarget");
+    RegisterType<GameEvent>("GameEvent");
+    RegisterType<AssignCamera>("AssignCamera");
+    RegisterType<ObjectsData>("ObjectsData");
+    RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Fixtures.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/UI/RectTransform.h"
 #include "KidsAppPlugin/PluginManager.h"
 #include "KidsAppPlugin/TouchBlockHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
@@ -18,7 +19,9 @@
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
+#include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
 namespace {
 
@@ -263,6 +266,53 @@ TEST_F(ListAndShelfTest, TheCashDrawerLaysOneToThreePiecesOfEachKindAndCountsThe
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
     EXPECT_GT(seen[3], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListAndShelfTest, AnObjectPutBackKeepsOrChangesItsParentAsAsked) {
+    Engine::Object* home = Engine::Object::Create("Home");
+    Engine::Object* elsewhere = Engine::Object::Create("Elsewhere");
+    Engine::Object* item = Engine::Object::Create("Item", home);
+    item->transform().SetLocalPosition(glm::vec3(1, 2, 0));
+    item->transform().SetLocalScale(glm::vec3(0.5f));
+    auto* renderer = item->AddComponent<Engine::SpriteRenderer>();
+    renderer->sortingOrder = 4;
+    auto* data = item->AddComponent<SuperMarket::ObjectsData>();
+    Frames(1);
+    for (bool resetParent : {false, true}) {
+        item->SetParent(elsewhere);
+        item->transform().SetLocalPosition(glm::vec3(7, 7, 0));
+        item->transform().SetLocalScale(glm::vec3(2));
+        renderer->sortingOrder = 9;
+        data->ResetObjectStats(resetParent);
+        EXPECT_EQ(item->parent(), resetParent ? home : elsewhere);
+        EXPECT_EQ(item->transform().localPosition(), glm::vec3(1, 2, 0));
+        EXPECT_EQ(item->transform().localScale(), glm::vec3(0.5f));
+        EXPECT_EQ(renderer->sortingOrder, 4);
+    }
+}
+
+TEST_F(ListAndShelfTest, AFloatingElementBobsAboutWhereItStoodByItsAmplitude) {
+    Engine::Object* element = Engine::Object::Create("Badge");
+    auto* rect = element->AddComponent<Engine::RectTransform>();
+    rect->anchoredPosition = glm::vec2(30, 100);
+    auto* bob = element->AddComponent<SuperMarket::UIFloatingEffect>();
+    Frames(6);
+    EXPECT_FALSE(bob->initialised()) << "it waits before taking its rest position";
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(30, 100));
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        low = std::min(low, rect->anchoredPosition.y);
+        high = std::max(high, rect->anchoredPosition.y);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 30);
+    }
+    EXPECT_TRUE(bob->initialised());
+    EXPECT_NEAR(high, 120, 0.5f);
+    EXPECT_NEAR(low, 80, 0.5f);
 }
 
 }  // namespace
