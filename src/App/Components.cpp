@@ -133,6 +133,7 @@
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
+#include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
@@ -251,6 +252,7 @@ void RegisterSuperMarket() {
     RegisterType<GameEvent>("GameEvent");
     RegisterType<AssignCamera>("AssignCamera");
     RegisterType<ObjectsData>("ObjectsData");
+    RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
     RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
 }
 

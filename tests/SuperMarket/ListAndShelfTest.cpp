@@ -20,6 +20,7 @@
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
+#include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
@@ -313,6 +314,30 @@ TEST_F(ListAndShelfTest, AFloatingElementBobsAboutWhereItStoodByItsAmplitude) {
     EXPECT_TRUE(bob->initialised());
     EXPECT_NEAR(high, 120, 0.5f);
     EXPECT_NEAR(low, 80, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListAndShelfTest, TheParticlePlayerMakesItsEffectOnceAndPlaysItWhereAsked) {
+    Engine::Object* root = Engine::Object::Create("Game");
+    auto* player = root->AddComponent<SuperMarket::ParticleEffectPlayer>();
+    player->_particleEffectPrefab = std::make_shared<Engine::Template>();
+    player->_particleEffectPrefab->data = std::make_shared<const Engine::Node>(
+        Engine::ParseYaml("name: Burst\ncomponents: {ParticleSystem: {playOnAwake: false}}", "burst.yaml"));
+    Engine::Object* a = Engine::Object::Create("A");
+    a->transform().SetPosition(glm::vec3(2, 3, 0));
+    Engine::Object* b = Engine::Object::Create("B");
+    b->transform().SetPosition(glm::vec3(-4, 1, 0));
+    Frames(1);
+    player->PlayParticleEffect(a);
+    Engine::ParticleSystem* first = player->_particleSystem.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(glm::vec2(first->transform().position()), glm::vec2(2, 3));
+    player->PlayParticleEffect(b);
+    EXPECT_EQ(player->_particleSystem.get(), first) << "one effect serves every call";
+    EXPECT_EQ(glm::vec2(first->transform().position()), glm::vec2(-4, 1));
 }
 
 }  // namespace
