@@ -135,6 +135,7 @@
 #include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
+#include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
@@ -252,6 +253,7 @@ void RegisterSuperMarket() {
     RegisterType<GameEvent>("GameEvent");
     RegisterType<AssignCamera>("AssignCamera");
     RegisterType<ObjectsData>("ObjectsData");
+    RegisterType<TaggedBodyTriggers>("TaggedBodyTriggers");
     RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
     RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
 }

@@ -21,6 +21,7 @@
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
+#include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
@@ -338,6 +339,34 @@ TEST_F(ListAndShelfTest, TheParticlePlayerMakesItsEffectOnceAndPlaysItWhereAsked
     player->PlayParticleEffect(b);
     EXPECT_EQ(player->_particleSystem.get(), first) << "one effect serves every call";
     EXPECT_EQ(glm::vec2(first->transform().position()), glm::vec2(-4, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListAndShelfTest, TaggedTriggersRelayOnlyBodiesOfTheSameTag) {
+    auto make = [](const char* name, const char* tag) {
+        Engine::Object* o = Engine::Object::Create(name);
+        auto* box = o->AddComponent<Engine::BoxCollider2D>();
+        if (tag) o->AddComponent<SuperMarket::TaggedBodyTriggers>()->_tagToCompare = tag;
+        return box;
+    };
+    Engine::BoxCollider2D* gate = make("Gate", "cart");
+    auto* triggers = gate->object().GetComponent<SuperMarket::TaggedBodyTriggers>();
+    std::vector<std::string> heard;
+    triggers->OnEnter.AddListener([&](Engine::Collider2D* c) { heard.push_back("enter " + c->object().name()); });
+    triggers->OnStay.AddListener([&](Engine::Collider2D* c) { heard.push_back("stay " + c->object().name()); });
+    triggers->OnExit.AddListener([&](Engine::Collider2D* c) { heard.push_back("exit " + c->object().name()); });
+    Engine::BoxCollider2D* same = make("Same", "cart");
+    Engine::BoxCollider2D* other = make("Other", "Cart");
+    Engine::BoxCollider2D* bare = make("Bare", nullptr);
+    for (Engine::BoxCollider2D* c : {same, other, bare}) {
+        triggers->OnTriggerEnter2D(*c);
+        triggers->OnTriggerStay2D(*c);
+        triggers->OnTriggerExit2D(*c);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter Same", "stay Same", "exit Same"}));
 }
 
 }  // namespace
