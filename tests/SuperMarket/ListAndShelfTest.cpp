@@ -19,6 +19,7 @@
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
@@ -367,6 +368,32 @@ TEST_F(ListAndShelfTest, TaggedTriggersRelayOnlyBodiesOfTheSameTag) {
         triggers->OnTriggerExit2D(*c);
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Same", "stay Same", "exit Same"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListAndShelfTest, TheFirstEntryLetsEveryBodyFallInTurnAndLaterOnesDoNothing) {
+    Engine::Object* gate = Engine::Object::Create("Gate");
+    auto* trigger = gate->AddComponent<Engine::BoxCollider2D>();
+    auto* spawner = gate->AddComponent<SuperMarket::ObjectSpawner>();
+    spawner->_force = 2;
+    for (int i = 0; i < 3; ++i) {
+        auto* body = Engine::Object::Create("Body")->AddComponent<Engine::Rigidbody2D>();
+        body->bodyType = Engine::RigidbodyType2D::Kinematic;
+        spawner->_bodies.emplace_back(body);
+    }
+    Frames(1);
+    spawner->OnTriggerEnter2D(*trigger);
+    EXPECT_EQ(spawner->_bodies[0]->bodyType, Engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(spawner->_bodies[2]->bodyType, Engine::RigidbodyType2D::Kinematic) << "the next ones follow later";
+    Frames(30);
+    for (auto& body : spawner->_bodies) EXPECT_EQ(body->bodyType, Engine::RigidbodyType2D::Dynamic);
+    spawner->_bodies[0]->bodyType = Engine::RigidbodyType2D::Kinematic;
+    spawner->OnTriggerEnter2D(*trigger);
+    Frames(30);
+    EXPECT_EQ(spawner->_bodies[0]->bodyType, Engine::RigidbodyType2D::Kinematic);
 }
 
 }  // namespace
