@@ -132,6 +132,7 @@
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
@@ -255,6 +256,7 @@ void RegisterSuperMarket() {
     RegisterType<AssignCamera>("AssignCamera");
     RegisterType<ObjectsData>("ObjectsData");
     RegisterType<ObjectSpawner>("ObjectSpawner");
+    RegisterType<ObjectController>("ObjectController");
     RegisterType<TaggedBodyTriggers>("TaggedBodyTriggers");
     RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
     RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");

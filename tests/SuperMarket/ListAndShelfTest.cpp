@@ -19,6 +19,7 @@
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
@@ -394,6 +395,54 @@ TEST_F(ListAndShelfTest, TheFirstEntryLetsEveryBodyFallInTurnAndLaterOnesDoNothi
     spawner->OnTriggerEnter2D(*trigger);
     Frames(30);
     EXPECT_EQ(spawner->_bodies[0]->bodyType, Engine::RigidbodyType2D::Kinematic);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListAndShelfTest, ABalloonPopsOnceWhenPressedTwiceOrAfterTwoSecondsOfPlayerContactInAll) {
+    auto make = [] {
+        Engine::Object* root = Engine::Object::Create("Scene root");
+        Engine::Object* balloon = Engine::Object::Create("Balloon", root);
+        balloon->AddComponent<Engine::SpriteRenderer>();
+        auto* pop = balloon->AddComponent<SuperMarket::ObjectController>();
+        pop->_color = Engine::Color(1, 0, 0, 1);
+        Engine::Object* burst = Engine::Object::Create("Burst", balloon);
+        auto* system = burst->AddComponent<Engine::ParticleSystem>();
+        system->playOnAwake = false;
+        system->loop = false;
+        pop->_particle = Engine::Handle<Engine::ParticleSystem>(system);
+        for (int i = 0; i < 3; ++i) Engine::Object::Create("Part", burst)->AddComponent<Engine::ParticleSystem>();
+        return pop;
+    };
+    auto* pressed = make();
+    Engine::Handle<Engine::Object> pressedObject(&pressed->object());
+    Frames(1);
+    EXPECT_EQ(pressed->object().GetComponent<Engine::SpriteRenderer>()->color, Engine::Color(1, 0, 0, 1));
+    Engine::PointerEventData press;
+    pressed->OnPointerDown(press);
+    pressed->OnPointerDown(press);
+    EXPECT_TRUE(pressed->processed());
+    Frames(600);
+    EXPECT_FALSE(pressedObject) << "gone once the burst has played";
+
+    auto* touched = make();
+    Engine::Object* player = Engine::Object::Create("Player");
+    player->SetTag("Player");
+    auto* body = player->AddComponent<Engine::BoxCollider2D>();
+    Frames(1);
+    auto contact = [&](float seconds) {
+        touched->OnCollisionEnter2D(*body);
+        for (int i = 0; i < int(seconds / Engine::Runtime::fixedDeltaTime + 0.5f); ++i) touched->FixedUpdate();
+        touched->OnCollisionExit2D(*body);
+    };
+    contact(1.5f);
+    EXPECT_FALSE(touched->processed());
+    for (int i = 0; i < 50; ++i) touched->FixedUpdate();
+    EXPECT_FALSE(touched->processed()) << "no time counts without contact";
+    contact(0.5f);
+    EXPECT_TRUE(touched->processed());
 }
 
 }  // namespace
