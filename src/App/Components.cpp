@@ -105,9 +105,9 @@
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 #include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
-#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
 #include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObject.h"
 #include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObjectsHandler.h"
+#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -146,6 +146,21 @@
 #include "VexoBase/MainApp/SplashSceneHandler.h"
 #include "VexoBase/MainApp/SubSelectionButton.h"
 #include "VexoBase/MainApp/SubSelectionSceneHandler.h"
+#include "_SuperMarket/Scripts/AssignCamera.h"
+#include "_SuperMarket/Scripts/BagPackingManager.h"
+#include "_SuperMarket/Scripts/BillingGameHandler.h"
+#include "_SuperMarket/Scripts/CTODataStorage.h"
+#include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/GameEvent.h"
+#include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/ObjectController.h"
+#include "_SuperMarket/Scripts/ObjectSpawner.h"
+#include "_SuperMarket/Scripts/ObjectsData.h"
+#include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
+#include "_SuperMarket/Scripts/SpriteSetter.h"
+#include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
+#include "_SuperMarket/Scripts/ThaughtManager.h"
+#include "_SuperMarket/Scripts/UIFloatingEffect.h"
 
 namespace App {
 namespace {
@@ -242,6 +257,35 @@ void RegisterBehaviours() {
     RegisterType<UIElementVisibilityHandler>("UIElementVisibilityHandler");
     RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowHandler>("ChristmasSnowHandler");
     RegisterType<KidsAppPlugin::Modules::ChristmasSnowHandler::ChristmasSnowObject>("ChristmasSnowObject");
+}
+
+// The supermarket games: the theme store and its loaders, the checkout, packing and putting away.
+void RegisterSuperMarket() {
+    using namespace SuperMarket;
+    using Engine::RegisterType;
+    RegisterType<CTODataStorage>("CTODataStorage");
+    RegisterType<SpriteSetter>("SpriteSetter");
+    RegisterType<CTOSelectionScreenManager>("CTOSelectionScreenManager");
+    RegisterType<BillingGameHandler>("BillingGameHandler");
+    RegisterType<CheckOutHandler>("CheckOutHandler");
+    RegisterType<BillingMoveOut>("BillingMoveOut");
+    RegisterType<MoveObject>("SuperMarket.MoveObject");
+    RegisterType<BagPackingManager>("BagPackingManager");
+    RegisterType<MarKetToHomeHandler>("MarKetToHomeHandler");
+    RegisterType<ThaughtManager>("ThaughtManager");
+    RegisterType<MarcketSceme2>("MarcketSceme2");
+    RegisterType<ResizeShelf>("ResizeShelf");
+    RegisterType<HandAnimEventHandler>("HandAnimEventHandler");
+    RegisterType<CashCounterThemeManager>("CashCounterThemeManager");
+    RegisterType<CashTarget>("CashTarget");
+    RegisterType<GameEvent>("GameEvent");
+    RegisterType<AssignCamera>("AssignCamera");
+    RegisterType<ObjectsData>("ObjectsData");
+    RegisterType<ObjectSpawner>("ObjectSpawner");
+    RegisterType<ObjectController>("ObjectController");
+    RegisterType<TaggedBodyTriggers>("TaggedBodyTriggers");
+    RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
+    RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
 }
 
 }  // namespace
@@ -442,6 +486,7 @@ void RegisterComponents() {
     RegisterKit();
     RegisterHelpers();
     RegisterBehaviours();
+    RegisterSuperMarket();
 }
 
 }  // namespace App

@@ -1,9 +1,10 @@
 #include "Road.h"
 
 #include "ColouringPlay.h"
-#include "TracingPlay.h"
+#include "Driver.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
+#include "TracingPlay.h"
 
 #include <algorithm>
 
@@ -422,6 +423,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Sequences> MenuSequences() { return std::make_unique<Menus>(); }
+std::unique_ptr<Sequences> MenuSequences() {
+    RegisterShoppingStrategies();
+    return std::make_unique<Menus>();
+}
 
 }  // namespace Driver

@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class MiniGame;
 }
 
 namespace Driver {
+
+class Sequences;
 
 /// The pointer and the clock, as the driver's own commands use them: a strategy and the menus act through these
 /// alone, as a child would.
@@ -79,6 +82,9 @@ std::string PlayCurrentGame(App::Application& app, const Pointer& pointer);
 std::string CurrentGameName();
 /// Whether touch is blocked now.
 bool TouchBlocked();
+
+/// Adds the shopping games' strategies to the registry; `MenuSequences` calls it.
+void RegisterShoppingStrategies();
 
 /// The menus and games as the driver's `list`, `open` and `play` see them, through the driver's own pointer.
 std::unique_ptr<Sequences> MenuSequences();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Scene/Data.h"
@@ -54,6 +55,11 @@ public:
     /// The registered type of a live component, by its C++ type.
     const TypeInfo* Of(const Component& c) const;
     void Associate(const std::type_info& cpp, const TypeInfo* type) { byCpp_[cpp.name()] = type; }
+    /// The registered type of a C++ class, or null when it is not registered (yet).
+    const TypeInfo* OfCpp(const std::type_info& cpp) const {
+        auto it = byCpp_.find(cpp.name());
+        return it == byCpp_.end() ? nullptr : it->second;
+    }
 
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>> types_;
@@ -149,12 +155,16 @@ public:
         return *this;
     }
 
-    /// Takes over the fields and operations of a base class.
+    /// Takes over the fields and operations of a base class, and its data names once the base is registered, so
+    /// that data may name the component by either.
     template <class B>
     Type& Base() {
         static_assert(std::is_base_of_v<B, T>);
         Type<B> view(info_);
         B::Describe(view);
+        if (const TypeInfo* base = TypeRegistry::Get().OfCpp(typeid(B)))
+            for (const std::string& n : base->names)
+                if (!info_.Is(n)) info_.names.push_back(n);
         return *this;
     }
 

@@ -18,6 +18,7 @@
 #include "QRV/GameUtils/GameUtils.h"
 #include "VexoBase/Core/MiniGameAudioHandler.h"
 #include "VexoBase/Core/SceneObjectPool.h"
+#include "VexoBase/Core/SequenceGate.h"
 #include "VexoBase/Core/TimeGroupsInternal.h"
 #include "VexoBase/MainApp/GameLoader.h"
 #include "VexoBase/MainApp/ScenePreferences.h"
@@ -56,6 +57,13 @@ Engine::Routine GameSequenceHandler::Begin() {
     AssetAddressHelper::Instance();
     Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
     co_await scanned;
+    if (stopped_) co_return;
+    Engine::Until gatesOpen([this] {
+        for (auto& c : object().components())
+            if (auto* gate = dynamic_cast<SequenceGate*>(c.get()); gate && !gate->SequenceMayStart()) return false;
+        return true;
+    });
+    co_await gatesOpen;
     if (stopped_) co_return;
     Engine::Handle<GameSequenceHandler> self(this);
     AssetAddressHelper::Instance().LoadAsset<Engine::Template>(

@@ -1,0 +1,1 @@
+#include "_SuperMarket/Scripts/GameEvent.h"
