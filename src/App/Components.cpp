@@ -100,6 +100,12 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
+#include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
+#include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
+#include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
+#include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
+#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -322,6 +328,25 @@ void RegisterComponents() {
         "VexoBase.Core.GameTemplates.Coloring.ColoringGameManager");
     RegisterType<VexoBase::GameTemplates::ColorByNumber::ColorByNumberManager>(
         "VexoBase.GameTemplates.ColorByNumber.ColorByNumberManager");
+    RegisterType<VexoBase::GameUtils::Connect_The_Dots::Scripts::CTDPen>(
+        "VexoBase.GameUtils.Connect_The_Dots.Scripts.CTDPen");
+    RegisterType<VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler>(
+        "VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler");
+    RegisterEnum<VexoBase::Core::GameTemplates::Maze::MazeGenerator::Mode>({{"Draw", 0}, {"Erase", 1}, {"Play", 2}});
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeTile>("VexoBase.Core.GameTemplates.Maze.MazeTile");
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGenerator>("VexoBase.Core.GameTemplates.Maze.MazeGenerator");
+    RegisterType<VexoBase::Core::GameTemplates::Maze::MazeGameManager>(
+        "VexoBase.Core.GameTemplates.Maze.MazeGameManager");
+    RegisterType<VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager>(
+        "VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameBox");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameTypeSame>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameTypeSame");
+    RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameType1To1>(
+        "VexoBase.GameTemplates.Matching.Scripts.MatchingGameType1To1");
     RegisterType<VexoBase::MainApp::BackPressedRelay>("BackPressedRelay");
 
     // The framework and the main road.

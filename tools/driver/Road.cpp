@@ -2,6 +2,7 @@
 
 #include "ColouringPlay.h"
 #include "TracingPlay.h"
+#include "PuzzlePlay.h"
 
 #include <algorithm>
 
@@ -65,6 +66,8 @@ std::vector<const Engine::Node*> ComponentsNamed(const Engine::Node& object, con
 void Walk(const Engine::Node& object, const Engine::LoadEnvironment& env,
           const std::function<void(const Engine::Node&, const std::string& name)>& visit, int depth = 0) {
     if (!object.IsMap() || depth > 32) return;
+    // What the data leaves inactive, with everything beneath it, no child can reach.
+    if (const Engine::Node* active = object.Find("active"); active && active->IsBool() && !active->AsBool()) return;
     std::string name = "Object";
     const Engine::Node* use = object.Find("use");
     std::shared_ptr<const Engine::Node> used =
@@ -278,6 +281,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         // The games' own strategies.
         RegisterColouringStrategies();
         RegisterTracingStrategies();
+        RegisterPuzzleStrategies();
     }
     return registry;
 }

@@ -10,8 +10,8 @@
 
 namespace Engine::Testing {
 
-/// A fresh folder for one test, named after it and its process (so that two checkouts testing at once on one
-/// machine keep apart), and removed afterwards.
+/// A fresh folder for one test, named after it and the process (so that two checkouts testing at once keep apart),
+/// and removed afterwards.
 class TempFolder {
 public:
     TempFolder() {

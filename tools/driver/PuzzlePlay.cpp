@@ -1,0 +1,136 @@
+#include "PuzzlePlay.h"
+
+#include <cmath>
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Scene/Object.h"
+#include "Road.h"
+#include "VexoBase/Core/MiniGame.h"
+#include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
+#include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
+#include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
+
+namespace Driver {
+namespace {
+
+using VexoBase::Core::GameTemplates::Maze::MazeGameManager;
+using VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager;
+using VexoBase::Core::Scripts::MiniGame;
+using VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler;
+using VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox;
+using VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame;
+
+constexpr int kDragSteps = 10;      // frames of the pen's way from one dot to the next
+constexpr float kRestOnDot = 0.4f;  // seconds the pen rests on a dot before the finger lifts
+constexpr int kStepsPerTile = 4;    // frames of the finger's way from one maze tile to the next
+constexpr float kPoppedIn = 0.01f;  // how near its own size a maze must be before the finger goes on it
+
+glm::vec2 ToScreen(glm::vec3 world) {
+    Engine::Camera* camera = Engine::Camera::main();
+    return camera ? camera->WorldToScreenPoint(world, Engine::Screen::size()) : glm::vec2(0);
+}
+
+/// Presses at `from`, moves to `to`, rests there and lets go.
+void DragAndRest(glm::vec2 from, glm::vec2 to, const Pointer& pointer) {
+    pointer.down(from);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        pointer.step(1.0f / 60.0f);
+        pointer.move(from + (to - from) * (float(i) / kDragSteps));
+    }
+    pointer.step(kRestOnDot);
+    pointer.up();
+}
+
+/// Connect the dots: drags the pen from where it is to the next dot and rests there until it connects.
+bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
+    auto* board = game.object().GetComponentInChildren<CTDHandler>();
+    if (!board || !board->pen() || !board->pen()->isDraggable) return false;
+    const int next = board->currentDotIndex();
+    if (next >= board->dotsCount()) return false;
+    DragAndRest(ToScreen(board->pen()->transform().position()),
+                ToScreen(board->dots()[std::size_t(next)]->transform().position()), pointer);
+    return true;
+}
+
+/// A maze: once it has popped in, one stroke from the start tile along the correct route to the end.
+bool PlayMaze(MazeGameManager& manager, const Pointer& pointer) {
+    auto* maze = manager.generator();
+    if (!maze || maze->complete()) return false;
+    const auto route = maze->GetCorrectTiles();
+    if (route.size() < 2 || std::abs(route[0]->transform().lossyScale().x - 1) > kPoppedIn) return false;
+    glm::vec2 at = ToScreen(route[0]->transform().position());
+    pointer.down(at);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const glm::vec2 to = ToScreen(route[i]->transform().position());
+        for (int s = 1; s <= kStepsPerTile; ++s) {
+            pointer.step(1.0f / 60.0f);
+            pointer.move(at + (to - at) * (float(s) / kStepsPerTile));
+        }
+        at = to;
+    }
+    pointer.up();
+    return true;
+}
+
+void DragBetween(glm::vec3 from, glm::vec3 to, const Pointer& pointer) {
+    const glm::vec2 a = ToScreen(from), b = ToScreen(to);
+    pointer.down(a);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        pointer.step(1.0f / 60.0f);
+        pointer.move(a + (b - a) * (float(i) / kDragSteps));
+    }
+    pointer.up();
+}
+
+/// Matching: first one line to a wrong box, which is refused; then each left box to its partner.
+bool PlayMatching(MiniGame& game, const Pointer& pointer) {
+    auto* board = game.object().GetComponent<MatchingMiniGame>();
+    if (!board || !board->AllDataLoaded) return false;
+    static Engine::Handle<MiniGame> triedWrong;
+    for (auto& left : board->LeftColumnBoxes) {
+        if (!left || !left->isEnabled()) continue;
+        for (auto& right : board->RightColumnBoxes) {
+            if (!right || !right->isEnabled()) continue;
+            const bool partner = right->id == left->id;
+            if (partner == (triedWrong.get() == &game)) {
+                triedWrong = Engine::Handle<MiniGame>(&game);
+                DragBetween(left->transform().position(), right->transform().position(), pointer);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A slide puzzle: the strip that belongs in the first slot out of order goes there.
+bool PlaySlidePuzzle(MiniGame& game, const Pointer& pointer) {
+    auto* puzzle = game.object().GetComponent<SlidePuzzleManager>();
+    if (!puzzle || puzzle->solved()) return false;
+    for (int slot = 0; slot < SlidePuzzleManager::kSlots; ++slot) {
+        if (puzzle->stripInSlot()[std::size_t(slot)] == slot) continue;
+        Engine::Object* strip = puzzle->_draggables[std::size_t(slot)].get();
+        auto* draggable = strip ? strip->GetComponent<VexoBase::GameUtils::Scripts::Basic::Draggable>() : nullptr;
+        if (!draggable || !draggable->isDraggable) return false;
+        DragAndRest(ToScreen(strip->transform().position()),
+                    ToScreen(SlidePuzzleManager::_positions[std::size_t(slot)]), pointer);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RegisterPuzzleStrategies() {
+    PlayStrategies::Register("VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler", PlayConnectTheDots);
+    PlayStrategies::Register("VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame", PlayMatching);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager", PlaySlidePuzzle);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.Maze.MazeGameManager",
+                             [](MiniGame& game, const Pointer& pointer) {
+                                 auto* manager = game.object().GetComponent<MazeGameManager>();
+                                 return manager && PlayMaze(*manager, pointer);
+                             });
+}
+
+}  // namespace Driver

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Driver {
+
+/// Adds the play strategies of the puzzles.
+void RegisterPuzzleStrategies();
+
+}  // namespace Driver
