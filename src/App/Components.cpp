@@ -106,6 +106,8 @@
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 #include "VexoBase/GameTemplates/Maze/MazeGenerator.h"
 #include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
+#include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObject.h"
+#include "VexoBase/GameTemplates/Pop_Moving_Objects/Scripts/PopMovingObjectsHandler.h"
 #include "VexoBase/GameTemplates/Tracing/TracingGameManager.h"
 #include "VexoBase/GameTemplates/Tracing/TracingHint.h"
 #include "VexoBase/GameTemplates/UtilityScripts/AnchorToSide.h"
@@ -115,6 +117,8 @@
 #include "VexoBase/GameTemplates/UtilityScripts/SpriteMaskManager.h"
 #include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceHorizontalLayoutGroup.h"
 #include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceVerticalLayoutGroup.h"
+#include "VexoBase/GameTemplates/WhackAMole/Character.h"
+#include "VexoBase/GameTemplates/WhackAMole/WhackAMoleManager.h"
 #include "VexoBase/GameTemplates/_Helper/A2BTrail/Scripts/A2BTrail.h"
 #include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
@@ -214,6 +218,11 @@ void RegisterHelpers() {
     RegisterType<WorldSpaceHorizontalLayoutGroup>("WorldSpaceHorizontalLayoutGroup");
     RegisterType<WorldSpaceVerticalLayoutGroup>("WorldSpaceVerticalLayoutGroup");
     RegisterType<VexoBase::GameTemplates::Helper::A2BTrail::Scripts::A2BTrail>("A2BTrail");
+    RegisterType<VexoBase::GameTemplates::Pop_Moving_Objects::Scripts::PopMovingObject>(
+        "VexoBase.GameTemplates.Pop_Moving_Objects.Scripts.PopMovingObject");
+    RegisterType<VexoBase::GameTemplates::WhackAMole::Character>("VexoBase.GameTemplates.WhackAMole.Character");
+    RegisterType<VexoBase::GameTemplates::WhackAMole::WhackAMoleManager>(
+        "VexoBase.GameTemplates.WhackAMole.WhackAMoleManager");
 }
 
 // The decorative and relay behaviours and the seasonal snow.
@@ -398,6 +407,8 @@ void RegisterComponents() {
     RegisterType<KidsAppPlugin::Scripts::PrivacyOptionsButton>("PrivacyOptionsButton");
     RegisterType<KidsAppPlugin::Modules::Ads::SampleAdsView>("SampleAdsView");
     RegisterType<VexoBase::Core::Scripts::MiniGame>("MiniGame");
+    RegisterType<VexoBase::GameTemplates::Pop_Moving_Objects::Scripts::PopMovingObjectsHandler>(
+        "VexoBase.GameTemplates.Pop_Moving_Objects.Scripts.PopMovingObjectsHandler");
     RegisterType<VexoBase::Core::Scripts::GameSequenceHandler>("GameSequenceHandler");
     RegisterType<VexoBase::Core::Scripts::SceneObjectPool>("SceneObjectPool");
     RegisterType<VexoBase::Core::Scripts::MiniGameAudioHandler>("MiniGameAudioHandler");

@@ -3,6 +3,7 @@
 #include "ColouringPlay.h"
 #include "TracingPlay.h"
 #include "PuzzlePlay.h"
+#include "TappingPlay.h"
 
 #include <algorithm>
 
@@ -282,6 +283,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         RegisterColouringStrategies();
         RegisterTracingStrategies();
         RegisterPuzzleStrategies();
+        RegisterTappingStrategies();
     }
     return registry;
 }

@@ -47,7 +47,10 @@ bool Collider2D::IsTouchingLayers(std::uint32_t layerMask) const {
 }
 
 void Collider2D::Describe(Type<Collider2D>& type) {
-    type.Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
+    type.Field("offset", &Collider2D::offset)
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("friction", &Collider2D::friction)
+        .Field("bounciness", &Collider2D::bounciness);
 }
 
 void BoxCollider2D::Awake() {

@@ -35,6 +35,9 @@ class Collider2D : public Component, public Raycastable {
 public:
     glm::vec2 offset{0};
     bool isTrigger = false;
+    // The surface, read when the collider joins the physics world: 0 bounces not at all, 1 keeps all its speed.
+    float friction = 0.4f;
+    float bounciness = 0;
 
     /// World-space bounds on x and y.
     virtual std::pair<glm::vec2, glm::vec2> bounds() const = 0;

@@ -243,6 +243,8 @@ void PhysicsSystem::Attach(ColliderEntry& entry) {
     ColliderDef def;
     def.shape = Placed(entry.shape, entry.matrix);
     def.isTrigger = entry.trigger = collider.isTrigger;
+    def.friction = collider.friction;
+    def.restitution = collider.bounciness;
     def.layer = entry.layer = collider.object().layer();
     def.userData = &collider;
     entry.id = world_.AddCollider(body, def);
