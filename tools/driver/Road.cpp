@@ -1,9 +1,9 @@
 #include "Road.h"
 
 #include "ColouringPlay.h"
-#include "TracingPlay.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
+#include "TracingPlay.h"
 
 #include <algorithm>
 
