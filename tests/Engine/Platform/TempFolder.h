@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,8 +16,11 @@ class TempFolder {
 public:
     TempFolder() {
         auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() / (std::string("supermarket-") + test->test_suite_name() + "-" +
-                                                          test->name() + "-" + std::to_string(::getpid()));
+        // A parameterised test's names hold slashes; the folder stays one level below the temporary one.
+        std::string name = std::string("supermarket-") + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(::getpid());
+        std::replace(name.begin(), name.end(), '/', '_');
+        path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
