@@ -54,30 +54,33 @@ protected:
 
 TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButtons) {
     json list = Do("list");
-    bool produce = false;
-    for (auto& s : list["sequences"])
-        if (s["name"] == "Sequence_Produce") {
-            produce = true;
-            EXPECT_EQ(s["games"], json({"Fixture_Stars", "Fixture_Basket"}));
+    bool quickShop = false;
+    for (auto& s : list["sequences"]) {
+        if (s["name"] == "Sequence_QuickShop") {
+            quickShop = true;
+            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick"}));
         }
-    EXPECT_TRUE(produce);
+        // A sequence whose games are still to be built is not in the menus.
+        EXPECT_NE(s["name"], "Sequence_Produce");
+    }
+    EXPECT_TRUE(quickShop);
     std::set<std::string> names;
     for (auto& s : list["sequences"]) {
         EXPECT_TRUE(names.insert(s["name"].get<std::string>()).second) << s["name"];  // each under a name of its own
         EXPECT_FALSE(s["games"].empty()) << s["name"];
     }
 
-    json opened = Do("open Sequence_Produce");
+    json opened = Do("open Sequence_QuickShop");
     EXPECT_EQ(opened["scene"], "Game");
-    EXPECT_EQ(opened["game"], "Fixture_Stars");
+    EXPECT_EQ(opened["game"], "QuickList_Thought");
     EXPECT_EQ(opened["blocked"], false);
-    EXPECT_EQ(Do("play")["game"], "Fixture_Basket");
+    EXPECT_EQ(Do("play")["game"], "Checkout_Quick");
     json over = Do("play");
     EXPECT_TRUE(over["game"].is_null());
 
-    // From the end of one sequence to a sequence behind a category screen.
-    json fishing = Do("open Sequence_Fishing");
-    EXPECT_EQ(fishing["game"], "Fixture_Stars");
+    // From the end of one sequence to a sequence behind another category screen.
+    json popping = Do("open Sequence_Popping");
+    EXPECT_EQ(popping["game"], "PopBubbles");
 
     for (const char* scene : {"SubSelection", "Selection", "Home"}) {
         Press("BackButton");
@@ -91,16 +94,18 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
 
 TEST_F(RoadDriver, PlayFallsBackToTappingAndARegisteredStrategyTakesOver) {
     int moves = 0;
-    Driver::PlayStrategies::Register("Fixture_Basket",
+    // The thought bubble has no strategy of its own: the generic tapping wins it, here through a registered one.
+    Driver::PlayStrategies::Register("QuickList_Thought",
                                      [&](VexoBase::Core::Scripts::MiniGame& game, const Driver::Pointer& player) {
                                          ++moves;
                                          return Driver::PlayStrategies::Generic()(game, player);
                                      });
-    Do("open Sequence_Produce");
+    Do("open Sequence_QuickShop");
+    EXPECT_EQ(Do("play")["game"], "Checkout_Quick");
+    EXPECT_GT(moves, 0);
+    const int bubbleMoves = moves;
     Do("play");
-    EXPECT_EQ(moves, 0);
-    Do("play");
-    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(moves, bubbleMoves);  // the checkout plays by its own strategy
     json none = json::parse(driver->Execute("play"));
     EXPECT_FALSE(none["ok"].get<bool>());
 }
