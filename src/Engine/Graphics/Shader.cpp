@@ -173,6 +173,8 @@ Shader::Uniform Shader::Find(std::string_view uniform) const {
     return found == locations_.end() ? Uniform{} : found->second;
 }
 
+std::string_view Shader::SpriteVertexSource() { return kVertexSource; }
+
 std::shared_ptr<Shader> Shader::Sprite() { return Made(Cache().sprite, "Sprite", kSpriteFragment); }
 std::shared_ptr<Shader> Shader::AlphaMask() { return Made(Cache().alphaMask, "AlphaMask", kAlphaMaskFragment); }
 std::shared_ptr<Shader> Shader::SolidColor() { return Made(Cache().solid, "SolidColor", kSolidFragment); }

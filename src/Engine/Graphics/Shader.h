@@ -31,6 +31,8 @@ public:
 
     /// The shaders that come with the engine, made once per GraphicsDevice.
     /// Texture × vertex colour, premultiplied.
+    /// The vertex stage that the batcher's vertices need: every custom shader of the engine pairs with it.
+    static std::string_view SpriteVertexSource();
     static std::shared_ptr<Shader> Sprite();
     /// `_MainTex` × vertex colour, revealed by the red channel of `_MaskTex` (same uv, own `_MaskTex_ST`).
     static std::shared_ptr<Shader> AlphaMask();

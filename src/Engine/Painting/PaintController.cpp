@@ -53,23 +53,6 @@ void main() {
 }
 )";
 
-constexpr std::string_view kMaskVertex = R"(#version 300 es
-uniform mat4 u_viewProjection;
-uniform vec4 _MainTex_ST;
-in vec2 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec2 v_rawUv;
-out vec4 v_color;
-void main() {
-    v_rawUv = a_uv;
-    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-)";
-
 constexpr std::string_view kAlphaMaskFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D _MainTex;
@@ -122,7 +105,8 @@ const std::shared_ptr<Shader>& PaintController::patternShader() {
 
 const std::shared_ptr<Shader>& PaintController::alphaMaskShader() {
     if (!alphaMaskShader_) {
-        alphaMaskShader_ = std::make_shared<Shader>("Painting/AlphaMask", kMaskVertex, kAlphaMaskFragment);
+        alphaMaskShader_ =
+            std::make_shared<Shader>("Painting/AlphaMask", Shader::SpriteVertexSource(), kAlphaMaskFragment);
     }
     return alphaMaskShader_;
 }
