@@ -323,6 +323,11 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
         if (FirstGameBegun(name)) return {};
         std::string scene = SceneName();
         bool acted = false;
+        // The rating question that a finished sequence may ask is for grown-ups: the driver answers it later.
+        if (Engine::Object* rating = FindActive(app, "RateUs")) {
+            Engine::Object* later = rating->Find("Later");
+            if (later && later->activeInHierarchy() && Press(later, pointer)) continue;
+        }
         if (scene == "Home") {
             acted = Press(FindActive(app, "PlayButton"), pointer);
         } else if (scene == "Selection") {
