@@ -153,6 +153,8 @@
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/MarcketScrollingHandler.h"
+#include "_SuperMarket/Scripts/Moveshelfs.h"
 #include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
@@ -164,6 +166,18 @@
 
 namespace App {
 namespace {
+
+// The market dash and its shelves, the produce games and the older collect flow.
+void RegisterMarketAndProduce() {
+    using namespace SuperMarket;
+    using Engine::RegisterType;
+    RegisterType<MarcketScrollingHandler>("MarcketScrollingHandler");
+    RegisterType<Moveshelfs>("Moveshelfs");
+    RegisterType<MovingCounter>("MovingCounter");
+    RegisterType<ShelfItemHandler>("ShelfItemHandler");
+    RegisterType<ShelfDeleter>("ShelfDeleter");
+    RegisterType<TimeKeeper>("TimeKeeper");
+}
 
 // The interaction kit, its tools and the game helpers.
 void RegisterKit() {
@@ -483,6 +497,7 @@ void RegisterComponents() {
     RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
 
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
+    RegisterMarketAndProduce();
     RegisterKit();
     RegisterHelpers();
     RegisterBehaviours();
