@@ -151,6 +151,10 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/EggPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitCollectHandler.h"
+#include "_SuperMarket/Scripts/FruitPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitSortHandler.h"
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
 #include "_SuperMarket/Scripts/MarcketScrollingHandler.h"
@@ -163,6 +167,7 @@
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
+#include "_SuperMarket/Scripts/WeighingScaleHandler.h"
 
 namespace App {
 namespace {
@@ -177,6 +182,12 @@ void RegisterMarketAndProduce() {
     RegisterType<ShelfItemHandler>("ShelfItemHandler");
     RegisterType<ShelfDeleter>("ShelfDeleter");
     RegisterType<TimeKeeper>("TimeKeeper");
+    RegisterType<FruitCollectHandler>("FruitCollectHandler");
+    RegisterType<FruitPackingHandler>("FruitPackingHandler");
+    RegisterType<FruitSortHandler>("FruitSortHandler");
+    RegisterType<WeighingScaleHandler>("WeighingScaleHandler");
+    RegisterType<SuperMarket::ScaleIndicator>("ScaleIndicator");
+    RegisterType<EggPackingHandler>("EggPackingHandler");
 }
 
 // The interaction kit, its tools and the game helpers.

@@ -54,6 +54,10 @@ TEST_F(MarketPlayTest, TheMarketDashPlaysToTheEndTakingAGoodBackOutAndPressingTh
     PlayThrough("Sequence_MarketDash", {"ScrollingMarket", "CashDrawer"});
 }
 
+TEST_F(MarketPlayTest, TheFruitTileLeadsStraightToTheProduceGamesAndThePicksJoinTheList) {
+    PlayThrough("Sequence_Produce", {"FruitPicking"});
+}
+
 TEST_F(MarketPlayTest, TheMarketDashAlsoEndsWhenItsMinuteIsUp) {
     Driver::Driver driver(Options(5));
     ASSERT_TRUE(Run(driver, "open Sequence_MarketDash")["ok"]);
