@@ -151,8 +151,14 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/EggPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitCollectHandler.h"
+#include "_SuperMarket/Scripts/FruitPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitSortHandler.h"
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/MarcketScrollingHandler.h"
+#include "_SuperMarket/Scripts/Moveshelfs.h"
 #include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
@@ -161,9 +167,28 @@
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
+#include "_SuperMarket/Scripts/WeighingScaleHandler.h"
 
 namespace App {
 namespace {
+
+// The market dash and its shelves, the produce games and the older collect flow.
+void RegisterMarketAndProduce() {
+    using namespace SuperMarket;
+    using Engine::RegisterType;
+    RegisterType<MarcketScrollingHandler>("MarcketScrollingHandler");
+    RegisterType<Moveshelfs>("Moveshelfs");
+    RegisterType<MovingCounter>("MovingCounter");
+    RegisterType<ShelfItemHandler>("ShelfItemHandler");
+    RegisterType<ShelfDeleter>("ShelfDeleter");
+    RegisterType<TimeKeeper>("TimeKeeper");
+    RegisterType<FruitCollectHandler>("FruitCollectHandler");
+    RegisterType<FruitPackingHandler>("FruitPackingHandler");
+    RegisterType<FruitSortHandler>("FruitSortHandler");
+    RegisterType<WeighingScaleHandler>("WeighingScaleHandler");
+    RegisterType<SuperMarket::ScaleIndicator>("ScaleIndicator");
+    RegisterType<EggPackingHandler>("EggPackingHandler");
+}
 
 // The interaction kit, its tools and the game helpers.
 void RegisterKit() {
@@ -483,6 +508,7 @@ void RegisterComponents() {
     RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
 
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
+    RegisterMarketAndProduce();
     RegisterKit();
     RegisterHelpers();
     RegisterBehaviours();
