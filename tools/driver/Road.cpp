@@ -2,6 +2,7 @@
 
 #include "ColouringPlay.h"
 #include "Driver.h"
+#include "DrivingPlay.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
 #include "TracingPlay.h"
@@ -285,6 +286,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         RegisterTracingStrategies();
         RegisterPuzzleStrategies();
         RegisterTappingStrategies();
+        RegisterDrivingStrategies();
     }
     return registry;
 }
