@@ -11,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/CameraRig.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Renderer.h"
@@ -101,6 +102,10 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/DrivingSingleLane/DSLManager.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/DTLManager.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObject.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObjectHandler.h"
 #include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
@@ -263,6 +268,15 @@ void RegisterHelpers() {
     RegisterType<VexoBase::GameTemplates::WhackAMole::Character>("VexoBase.GameTemplates.WhackAMole.Character");
     RegisterType<VexoBase::GameTemplates::WhackAMole::WhackAMoleManager>(
         "VexoBase.GameTemplates.WhackAMole.WhackAMoleManager");
+    RegisterType<VexoBase::GameTemplates::DrivingSingleLane::DSLManager>(
+        "VexoBase.GameTemplates.DrivingSingleLane.DSLManager");
+    {
+        using namespace VexoBase::Core::GameTemplates::DrivingTwoLanes;
+        RegisterType<DTLManager>("VexoBase.Core.GameTemplates.DrivingTwoLanes.DTLManager");
+        RegisterType<InteractableObject>("VexoBase.Core.GameTemplates.DrivingTwoLanes.InteractableObject");
+        RegisterType<InteractableObjectHandler>(
+            "VexoBase.Core.GameTemplates.DrivingTwoLanes.InteractableObjectHandler");
+    }
 }
 
 // The decorative and relay behaviours and the seasonal snow.
@@ -342,6 +356,7 @@ void RegisterComponents() {
     RegisterEnum<GridConstraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
     RegisterEnum<FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     RegisterType<Camera>("Camera");
+    RegisterType<CameraRig>("CameraRig");
     RegisterType<SpriteRenderer>("SpriteRenderer");
     RegisterType<SpriteMask>("SpriteMask");
     RegisterType<SortingGroup>("SortingGroup");

@@ -2,6 +2,7 @@
 
 #include "ColouringPlay.h"
 #include "Driver.h"
+#include "DrivingPlay.h"
 #include "MarketPlay.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
@@ -287,6 +288,7 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         RegisterPuzzleStrategies();
         RegisterTappingStrategies();
         RegisterMarketStrategies();
+        RegisterDrivingStrategies();
     }
     return registry;
 }
