@@ -34,6 +34,13 @@ bool Takeable(Draggable& d) {
     return d.object().activeInHierarchy() && d.isDraggable && box && box->enabled();
 }
 
+/// A place that would take a drop now: shown, open, and with its collider on.
+bool Open(Container& place) {
+    auto* box = place.object().GetComponent<Engine::Collider2D>();
+    return place.object().activeInHierarchy() && place.acceptObjects && !place.tagToCompare.empty() && box &&
+           box->enabled();
+}
+
 /// The list shelf: drags a shelf item whose tag an open cart slot still wants into the cart.
 bool PlayListShelf(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
     auto* shelf = dynamic_cast<SuperMarket::MarcketSceme2*>(&game);
@@ -83,9 +90,7 @@ bool PlayCheckout(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointe
 bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
     std::vector<Draggable*> items = game.object().GetComponentsInChildren<Draggable>();
     for (Container* place : game.object().GetComponentsInChildren<Container>())
-        if (place->acceptObjects && !place->tagToCompare.empty() &&
-            DragTagTo(items, place->tagToCompare, place->object(), pointer))
-            return true;
+        if (Open(*place) && DragTagTo(items, place->tagToCompare, place->object(), pointer)) return true;
     return false;
 }
 
