@@ -126,6 +126,7 @@
 #include "VexoBase/GameTemplates/DressUp/DressUpGameManager.h"
 #include "VexoBase/GameTemplates/FishingGame/FishingGameManager.h"
 #include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHandler.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHint.h"
 #include "VexoBase/GameTemplates/PaymentGame/Scripts/CashContainer.h"
 #include "VexoBase/GameTemplates/PaymentGame/Scripts/CashPaymentHandler.h"
 #include "VexoBase/GameTemplates/PaymentGame/Scripts/PaymentButtonClickHandler.h"
@@ -262,6 +263,7 @@ void RegisterDressingFishingAndPaying() {
         "VexoBase.GameTemplates.FishingGame.FishingGameManager");
     using namespace VexoBase::GameTemplates::PaymentGame::Scripts;
     RegisterType<CardPaymentHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHandler");
+    RegisterType<CardPaymentHint>("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHint");
     RegisterType<PaymentButtonClickHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.PaymentButtonClickHandler");
     RegisterType<CashPaymentHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.CashPaymentHandler");
     RegisterType<CashContainer>("VexoBase.GameTemplates.PaymentGame.Scripts.CashContainer");
