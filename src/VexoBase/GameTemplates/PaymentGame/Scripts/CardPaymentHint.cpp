@@ -11,7 +11,9 @@ void CardPaymentHint::ShowNextKey() {
         auto* picture = button ? button->GetComponent<Engine::SpriteRenderer>() : nullptr;
         if (!picture || !picture->sprite || !symbol) continue;
         if (CardPaymentHandler::KeyOf(picture->sprite->name()) != symbol->name()) continue;
-        handTutorialHandler->TapAt(button->transform().position());
+        VexoBase::Core::Hand_Tutorial::Scripts::HandAnimation tap;
+        tap.fromPositionTransform = button;
+        handTutorialHandler->PlayTutorial(tap);
         return;
     }
 }
