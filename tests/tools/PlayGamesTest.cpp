@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Games, PlayGamesTest,
                                            Case{"Sequence_Popping", "PopBubbles"},
                                            Case{"Sequence_SingleLane", "HillyRoad"},
                                            Case{"Sequence_TwoLanes", "VanLanes"},
-                                           Case{"Sequence_HoldToClimb", "PlaneFlight"}),
+                                           Case{"Sequence_HoldToClimb", "PlaneFlight"},
+                                           Case{"Sequence_DressUp", "DressingRoom"},
+                                           Case{"Sequence_Fishing", "FishingPond"}),
                          [](const auto& test) { return std::string(test.param.game); });
 
 }  // namespace

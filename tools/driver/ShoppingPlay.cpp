@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Road.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
@@ -94,9 +96,30 @@ bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& 
     return false;
 }
 
+/// Card payment: once the keypad is on, taps the key of the symbol to tap next.
+bool PlayCardPayment(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
+    using VexoBase::GameTemplates::PaymentGame::Scripts::CardPaymentHandler;
+    auto* card = game.object().GetComponentInChildren<CardPaymentHandler>();
+    if (!card || card->IsComplete()) return false;
+    const auto& symbol = card->patternSpritesList[size_t(card->_counter)];
+    for (auto& key : card->buttonObjects) {
+        auto* picture = key ? key->GetComponent<Engine::SpriteRenderer>() : nullptr;
+        if (!picture || !picture->sprite || !symbol ||
+            CardPaymentHandler::KeyOf(picture->sprite->name()) != symbol->name())
+            continue;
+        auto at = ReachableMiddle(*key);
+        if (!at) return false;  // the keypad is still off
+        pointer.Tap(*at);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterShoppingStrategies() {
+    PlayStrategies::Register("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHandler", PlayCardPayment);
+    PlayStrategies::Register("VexoBase.GameTemplates.PaymentGame.Scripts.CashPaymentHandler", PlayMatchingPlaces);
     PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
     PlayStrategies::Register("CashCounterThemeManager", PlayMatchingPlaces);
