@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Road.h"
@@ -9,6 +10,7 @@
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/OddOneOut/OddOutHandler.h"
 
 namespace Driver {
 namespace {
@@ -89,9 +91,38 @@ bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& 
     return false;
 }
 
+bool OnScreen(const glm::vec4& r) {
+    glm::vec2 c = Middle(r), size = glm::vec2(Engine::Screen::size());
+    return c.x >= 0 && c.y >= 0 && c.x <= size.x && c.y <= size.y;
+}
+
+/// The shelf games: drags a good in view onto a place in view that takes it now; waits while the shelves slide.
+bool PlayShelfPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
+    for (auto* row : game.object().GetComponentsInChildren<SuperMarket::MoveShelves>())
+        if (row->moveObject || row->moveRight) return false;
+    std::vector<Draggable*> items = game.object().GetComponentsInChildren<Draggable>();
+    for (Container* place : game.object().GetComponentsInChildren<Container>()) {
+        if (!place->acceptObjects || place->tagToCompare.empty()) continue;
+        auto to = ScreenRect(place->object());
+        if (!to || !OnScreen(*to)) continue;
+        for (Draggable* d : items) {
+            if (!Takeable(*d) || d->tagToCompare != place->tagToCompare) continue;
+            auto from = ScreenRect(d->object());
+            if (!from || !OnScreen(*from)) continue;
+            SlowDrag(pointer, Middle(*from), Middle(*to));
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterShoppingStrategies() {
+    for (const char* shelfGame :
+         {"ShelfSpawnMove", "ShelfCleaningHandler", "FinalShelfHandler", "ShelfSetUp", "ShelfArrangmentHandler",
+          "ShelfColorSorting", "SizeSortingHandler", "ShelfSortingHandler"})
+        PlayStrategies::Register(shelfGame, PlayShelfPlaces);
     PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
     PlayStrategies::Register("CashCounterThemeManager", PlayMatchingPlaces);
