@@ -58,7 +58,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     for (auto& s : list["sequences"]) {
         if (s["name"] == "Sequence_QuickShop") {
             quickShop = true;
-            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick"}));
+            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "SortByKind"}));
         }
         // A sequence whose games are still to be built is not in the menus.
         EXPECT_NE(s["name"], "Sequence_Produce");
@@ -75,6 +75,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     EXPECT_EQ(opened["game"], "QuickList_Thought");
     EXPECT_EQ(opened["blocked"], false);
     EXPECT_EQ(Do("play")["game"], "Checkout_Quick");
+    EXPECT_EQ(Do("play")["game"], "SortByKind");
     json over = Do("play");
     EXPECT_TRUE(over["game"].is_null());
 
@@ -106,6 +107,7 @@ TEST_F(RoadDriver, PlayFallsBackToTappingAndARegisteredStrategyTakesOver) {
     const int bubbleMoves = moves;
     Do("play");
     EXPECT_EQ(moves, bubbleMoves);  // the checkout plays by its own strategy
+    Do("play");
     json none = json::parse(driver->Execute("play"));
     EXPECT_FALSE(none["ok"].get<bool>());
 }

@@ -20,8 +20,8 @@ namespace {
 using VexoBase::GameUtils::Scripts::Basic::Container;
 using VexoBase::GameUtils::Scripts::Basic::Draggable;
 
-constexpr int kDragSteps = 20;  // frames of the move
-constexpr int kHoldSteps = 15;  // frames held over the target, so that the lagging item arrives
+constexpr int kDragSteps = 20;         // frames of the move
+constexpr int kHoldSteps = 15;         // frames held over the target, so that the lagging item arrives
 constexpr float kScrollShare = 0.35f;  // of the screen's width, one drag of a scroll view
 constexpr float kScrollSettle = 0.5f;  // seconds for the view's glide
 
