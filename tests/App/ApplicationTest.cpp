@@ -126,8 +126,15 @@ TEST_F(ApplicationTest, ExceptionsThatReachTheCrashReporterAreKeptInTheDataFolde
 TEST_F(ApplicationTest, AStillScreenIsNotDrawnAgain) {
     App::Application app(Options(false));
     EXPECT_TRUE(app.Frame(0.02f)) << "the first frame loads the scene and draws it";
-    // Past the splash and the cover, the home screen stands still.
+    // Past the splash and the cover, the home screen stands still once its snow, clouds and shining button are
+    // put away.
     for (int i = 0; i < 600 && app.runtime().scenes().active().name() != "Home"; ++i) app.Frame(0.02f);
+    for (int i = 0; i < 5; ++i) app.Frame(0.02f);  // everything has started
+    Engine::Scene& home = app.runtime().scenes().active();
+    for (const char* moving : {"Snow", "Sky", "PlayButton"}) {
+        ASSERT_NE(home.Find(moving), nullptr) << moving;
+        home.Find(moving)->SetActive(false);
+    }
     for (int i = 0; i < 150; ++i) app.Frame(0.02f);
     EXPECT_FALSE(app.Frame(0.02f));
     EXPECT_FALSE(app.Frame(0.02f));

@@ -104,10 +104,34 @@ void main() {
 }
 )";
 
+// A sprite with a light band across its diagonal at `_ShineLocation` (0 before the picture, 1 past it).
+// `_ShineRect` is the sprite's uv rectangle (u min, v min, u max, v max), so the band crosses the picture and
+// not its atlas page.
+constexpr std::string_view kShineFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform float u_alphaCutoff;
+uniform float _ShineLocation;
+uniform vec4 _ShineRect;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    vec4 color = texture(_MainTex, v_uv) * v_color;
+    if (color.a <= u_alphaCutoff) discard;
+    vec2 local = (v_uv - _ShineRect.xy) / max(_ShineRect.zw - _ShineRect.xy, vec2(1e-6));
+    float along = (local.x + local.y) * 0.5;
+    float centre = mix(-0.3, 1.3, _ShineLocation);
+    float band = 1.0 - smoothstep(0.0, 0.12, abs(along - centre));
+    fragColor = color + vec4(vec3(0.5 * band * color.a), 0.0);
+}
+)";
+
 struct BuiltIns {
     std::shared_ptr<Shader> sprite;
     std::shared_ptr<Shader> alphaMask;
     std::shared_ptr<Shader> solid;
+    std::shared_ptr<Shader> shine;
 };
 
 BuiltIns& Cache() {
@@ -178,6 +202,7 @@ std::string_view Shader::SpriteVertexSource() { return kVertexSource; }
 std::shared_ptr<Shader> Shader::Sprite() { return Made(Cache().sprite, "Sprite", kSpriteFragment); }
 std::shared_ptr<Shader> Shader::AlphaMask() { return Made(Cache().alphaMask, "AlphaMask", kAlphaMaskFragment); }
 std::shared_ptr<Shader> Shader::SolidColor() { return Made(Cache().solid, "SolidColor", kSolidFragment); }
+std::shared_ptr<Shader> Shader::Shine() { return Made(Cache().shine, "Shine", kShineFragment); }
 
 void ReleaseBuiltInShaders() { Cache() = {}; }
 

@@ -38,6 +38,8 @@ public:
     static std::shared_ptr<Shader> AlphaMask();
     /// Vertex colour alone.
     static std::shared_ptr<Shader> SolidColor();
+    /// A sprite with a light band across it at `_ShineLocation` from 0 to 1, inside the uv rectangle `_ShineRect`.
+    static std::shared_ptr<Shader> Shine();
 
 private:
     struct NameHash {

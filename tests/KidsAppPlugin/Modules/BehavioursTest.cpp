@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Fixtures.h"
@@ -72,6 +73,18 @@ TEST_F(BehavioursTest, TwoShiningButtonsSweepTheirOwnMaterialsEveryThreeSeconds)
     EXPECT_NEAR(first->transform().localScale().x, 1, 1e-4f);
     Run(2.0f);
     EXPECT_LT(a->material()->GetFloat(UIButtonShineEffect::SHINE_PROPERTY), 0.5f);  // the next sweep
+    EXPECT_EQ(shared->GetFloat(UIButtonShineEffect::SHINE_PROPERTY), 0);
+}
+
+TEST_F(BehavioursTest, AWorldButtonShinesItsSpriteRenderersOwnMaterial) {
+    auto* renderer = Object::Create("Play")->AddComponent<Engine::SpriteRenderer>();
+    auto shared = std::make_shared<Engine::Material>(nullptr);
+    renderer->material = shared;
+    auto* shine = renderer->object().AddComponent<UIButtonShineEffect>();
+    EXPECT_NE(renderer->material, shared);
+    EXPECT_EQ(renderer->material.get(), shine->material());
+    Run(0.5f);
+    EXPECT_GT(shine->material()->GetFloat(UIButtonShineEffect::SHINE_PROPERTY), 0.3f);
     EXPECT_EQ(shared->GetFloat(UIButtonShineEffect::SHINE_PROPERTY), 0);
 }
 

@@ -9,7 +9,8 @@
 #include "Engine/Tween/Sequence.h"
 
 /// A shine that sweeps over a button every 3 s with a small punch of its scale. Each button animates its own copy
-/// of the image's material, whose shader reads "_ShineLocation" from 0 to 1.
+/// of its picture's material (a UI image's or, on a world button, a sprite renderer's), whose shader reads
+/// "_ShineLocation" from 0 to 1; a picture with no material of its own gets the engine's shine shader.
 class UIButtonShineEffect : public Engine::Component {
 public:
     static inline const std::string SHINE_PROPERTY = "_ShineLocation";
@@ -26,6 +27,9 @@ public:
     static void Describe(Engine::Type<UIButtonShineEffect>&) {}
 
 private:
+    /// Tells the shader where the picture lies on its atlas page.
+    void FitToSprite();
+
     std::shared_ptr<Engine::Material> _newMaterial;
     Engine::TweenHandle _animSequence;
 };
