@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/Application.h"
+#include "Engine/Core/Node.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Fixtures.h"
 #include "Engine/Scene/Object.h"
@@ -15,6 +16,7 @@
 #include "_SuperMarket/Scripts/GameDataManager.h"
 #include "_SuperMarket/Scripts/OddOneOut/OddOutHandler.h"
 #include "_SuperMarket/Scripts/OddOneOut/ShelfSpawnMove.h"
+#include "_SuperMarket/Scripts/ScanningThemeManager.h"
 #include "_SuperMarket/Scripts/ShelfGames/FinalShelfHandler.h"
 #include "_SuperMarket/Scripts/ShelfGames/ShelfArrangmentHandler.h"
 #include "_SuperMarket/Scripts/ShelfGames/ShelfCleaningHandler.h"
@@ -320,6 +322,54 @@ TEST_F(ShelfGamesTest, BasketsArrangingAndSizesShowTheirPicksInGroups) {
         EXPECT_EQ(Shown(arranging->trayObjects[size_t(i)]), arranging->selectedObjectSprites1[size_t(i / 4)]);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Shown(sizes->trayObjects[size_t(i)]), sizes->selected()[size_t(i / 3)]);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ShelfGamesTest, TheScanningCheckoutShowsTheListTwiceAndItsCounterFollowsTheMonitor) {
+    GameDataManager::listItemSprites = Pool("List", "l", 3);
+    Engine::Object* root = Engine::Object::Create("Scanning");
+    auto* checkout = root->AddComponent<SuperMarket::ScanningThemeManager>();
+    Engine::Object* cart = Engine::Object::Create("Cart", root);
+    Engine::Object* panel = Engine::Object::Create("List", root);
+    panel->AddComponent<Engine::SpriteRenderer>()->sortingOrder = 5;
+    Engine::Object* monitor = Engine::Object::Create("Monitor", root);
+    checkout->trolly = Engine::Handle<Engine::Object>(cart);
+    checkout->listPanel = Engine::Handle<Engine::Object>(panel);
+    checkout->displaySprite = Engine::Handle<Engine::SpriteRenderer>(monitor->AddComponent<Engine::SpriteRenderer>());
+    checkout->refList = Make(root, 2, Kind::Picture);
+    checkout->itemPrefab = std::make_shared<Engine::Template>();
+    checkout->itemPrefab->data = std::make_shared<const Engine::Node>(
+        Engine::ParseYaml("name: Good\ncomponents: {SpriteRenderer: {}, Draggable: {}}", "good.yaml"));
+    Engine::Object* counterObject = Engine::Object::Create("Counter", root);
+    counterObject->AddComponent<Engine::BoxCollider2D>();
+    auto* counter = counterObject->AddComponent<Container>();
+    checkout->CounterRefPoint = Engine::Handle<Container>(counter);
+    auto* keeper = counterObject->AddComponent<SuperMarket::MonitorTag>();
+    keeper->monitor = checkout->displaySprite;
+    keeper->place = Engine::Handle<Container>(counter);
+    Frames(3);
+
+    ASSERT_EQ(cart->childCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        Engine::Object* good = cart->child(i);
+        auto* r = good->GetComponent<Engine::SpriteRenderer>();
+        EXPECT_EQ(r->sortingLayerName, "Cart");
+        EXPECT_EQ(r->sortingOrder, 3);
+        EXPECT_NE(good->GetComponent<Engine::Collider2D>(), nullptr) << "the checkout gives each good a collider";
+        EXPECT_NE(good->GetComponent<SuperMarket::MoveObject>(), nullptr);
+        EXPECT_EQ(good->GetComponent<Draggable>()->tagToCompare, r->sprite->name());
+        EXPECT_NE(good->GetComponent<Draggable>()->interactionCollider(), nullptr);
+        Engine::Object* copy = panel->child(i);
+        EXPECT_FLOAT_EQ(copy->transform().localScale().x, 0.8f);
+        EXPECT_EQ(copy->GetComponent<Engine::SpriteRenderer>()->sortingOrder, 6);
+        EXPECT_FALSE(copy->GetComponent<Draggable>()->isDraggable) << "the list is only looked at";
+    }
+    EXPECT_EQ(panel->transform().localPosition(), glm::vec3(0, -10, 0));
+    EXPECT_EQ(counter->tagToCompare, "l0");
+    checkout->TweenTrollyObject(cart->child(0));
+    EXPECT_FALSE(counter->acceptObjects);
+    Frames(180);
+    EXPECT_EQ(counter->tagToCompare, "l1") << "the counter follows the monitor";
+    EXPECT_TRUE(counter->acceptObjects);
 }
 
 }  // namespace
