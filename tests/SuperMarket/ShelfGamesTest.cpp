@@ -179,6 +179,16 @@ TEST_F(ShelfGamesTest, TheRowSlidesOneShelfOnAtTheEvenCountsBelowItsMaximum) {
         float moved = before - root->transform().position().x;
         EXPECT_NEAR(moved, c.slides ? 20.55f : 0.0f, 0.2f);
     }
+    // Two answers within one slide: the row goes on one shelf more and stops in front of it, not between two.
+    float before = root->transform().position().x;
+    counter->currValue = 2;
+    row->moveShelf();
+    Frames(60);
+    counter->currValue = 4;
+    row->moveShelf();
+    Frames(300);
+    EXPECT_FALSE(mover->moveObject);
+    EXPECT_NEAR(before - root->transform().position().x, 2 * 20.55f, 0.3f);
 }
 
 TEST_F(ShelfGamesTest, CleaningPutsThreeFreshAndTheSpoiltTwinOfEachGoodOnTheShelf) {

@@ -88,17 +88,34 @@ void OddOutHandler::ShuffleList(SpriteList& list) { CTODataStorage::ShuffleList(
 void OddOutHandler::moveShelf() {
     int count = counter ? counter->currValue : 0;
     if (count % 2 != 0 || count == 0 || count >= maxCount) return;
+    // A slide asked for while one runs follows it, so that the row always stops in front of a shelf.
+    if (_sliding) {
+        ++_queuedSlides;
+        return;
+    }
+    _sliding = true;
     if (moveShelves) moveShelves->moveObject = true;
     if (bgScroll) bgScroll->SetEnabled(true);
+    SlideFor(kSlideTime);
+}
+
+void OddOutHandler::SlideFor(float seconds) {
     Engine::Handle<OddOutHandler> self(this);
     Invoke(
         [self] {
-            if (self) self->StopSlide();
+            if (!self) return;
+            if (self->_queuedSlides > 0) {
+                --self->_queuedSlides;
+                self->SlideFor(kSlideTime);
+            } else {
+                self->StopSlide();
+            }
         },
-        kSlideTime);
+        seconds);
 }
 
 void OddOutHandler::StopSlide() {
+    _sliding = false;
     if (moveShelves) moveShelves->moveObject = false;
     if (bgScroll) bgScroll->SetEnabled(false);
 }

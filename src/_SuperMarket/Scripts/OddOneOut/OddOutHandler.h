@@ -70,7 +70,8 @@ public:
 
     void Start() override;
 
-    /// Slides the row by one shelf, unless the count is 0, odd or at least `maxCount`.
+    /// Slides the row by one shelf, unless the count is 0, odd or at least `maxCount`; asked again during a slide, it
+    /// slides one shelf more once that one ends.
     void moveShelf();
     void contagCompare();
     void obj(SpriteList& list);
@@ -84,11 +85,14 @@ public:
     static void Describe(Engine::Type<OddOutHandler>& type);
 
 private:
+    void SlideFor(float seconds);
     void StopSlide();
 
     SpriteList availableObjectSprites;
     float _shelfWidth = 1;
     int _index = 0;
+    bool _sliding = false;
+    int _queuedSlides = 0;
 };
 
 }  // namespace SuperMarket
