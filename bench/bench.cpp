@@ -24,12 +24,17 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "App/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/ScenePainter.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Scene.h"
+#include "VexoBase/GameTemplates/Coloring/RegionFinder.h"
+#include "games.h"
 
 extern char** environ;
 
@@ -228,10 +233,67 @@ void LoadAndCreateScene(benchmark::State& state) {
     sceneLoadMilliseconds = total / double(state.iterations());
 }
 
+// A colouring page of `side` pixels a side: white, cut by black outlines into squares with a ring in each, as
+// the shipped pages are into parts.
+Engine::Image OutlinedPicture(int side) {
+    constexpr int kCell = 128, kLine = 6, kRing = 40;
+    Engine::Image picture(side, side);
+    std::uint8_t* p = picture.data();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x, p += 4) {
+            int cx = x % kCell - kCell / 2, cy = y % kCell - kCell / 2;
+            int r2 = cx * cx + cy * cy;
+            bool outline =
+                x % kCell < kLine || y % kCell < kLine ||
+                (r2 >= (kRing - kLine / 2) * (kRing - kLine / 2) && r2 <= (kRing + kLine / 2) * (kRing + kLine / 2));
+            std::uint8_t v = outline ? 0 : 255;
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    return picture;
+}
+
+std::map<int, double> regionMilliseconds;  // by side
+std::size_t regionCount = 0;
+
+// Finding every region of a page: reading the picture and the scan, as a colouring page does when it opens.
+void FindRegions(benchmark::State& state) {
+    const int side = int(state.range(0));
+    Engine::Image picture = OutlinedPicture(side);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        std::vector<VexoBase::Core::GameTemplates::Coloring::Region> regions;
+        VexoBase::Core::GameTemplates::Coloring::ImageProcessor finder(picture, regions);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        regionCount = regions.size();
+        benchmark::DoNotOptimize(regions.data());
+    }
+    regionMilliseconds[side] = total / double(state.iterations());
+}
+
+BENCHMARK(FindRegions)->Arg(1024)->Arg(2048)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithoutRasteriser)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadAndCreateScene)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 std::string Seconds(const std::optional<double>& s) { return s ? fmt::format("{:.3f} s", *s) : "failed"; }
+
+// Runs this program again to play every game, and reads the line of figures that it prints.
+nlohmann::json PlayedFigures(const std::string& build) {
+    std::string command = fmt::format("'{}/bench/supermarket-bench' --play-everything", build);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {{"errors", {"cannot start the games' run"}}};
+    std::string last, line;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        line += buffer;
+        if (line.ends_with('\n')) last = std::exchange(line, {});
+    }
+    pclose(pipe);
+    nlohmann::json figures = nlohmann::json::parse(last, nullptr, false);
+    if (figures.is_discarded()) return {{"errors", {"the games' run printed no figures"}}};
+    return figures;
+}
 
 }  // namespace
 
@@ -240,6 +302,12 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Engine::Log::SetEcho(false);
     fs::create_directories(DataDir());
+    if (argc == 2 && std::string(argv[1]) == "--play-everything") {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        int code = PlayEverything((BuildDir() / "content").string(), DataDir().string());
+        fs::remove_all(DataDir());
+        return code;
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -251,6 +319,30 @@ int main(int argc, char** argv) {
     ProgramFigures bare = MeasureProgram({build + "/bench/supermarket-bare"});
     ProgramFigures app = MeasureProgram({build + "/supermarket-bench-app", "--data-dir", DataDir().string()});
     fs::remove_all(DataDir());
+    std::fprintf(stderr, "bench: playing every game twice...\n");
+    nlohmann::json played = PlayedFigures(build);
+    auto number = [&](const char* key) { return played.value(key, 0.0); };
+    auto busiest = [&](const char* kind) {
+        if (!played.contains("busiest") || !played["busiest"].contains(kind)) return std::string("not measured");
+        const auto& b = played["busiest"][kind];
+        return fmt::format("{:.2f} ms p99 ({})", b.value("p99", 0.0), b.value("game", ""));
+    };
+    std::vector<double> passes = played.value("afterPass", std::vector<double>{});
+    std::string again = passes.size() == 2 ? fmt::format(
+                                                 "{:+.1f} MB ({:.0f} MB after the first pass, {:.0f} MB after the "
+                                                 "second)",
+                                                 passes[1] - passes[0], passes[0], passes[1])
+                                           : "not measured";
+    double worstFrame = 0;
+    for (const char* kind : {"colouring", "tracing", "other"})
+        if (played.contains("busiest") && played["busiest"].contains(kind))
+            worstFrame = std::max(worstFrame, played["busiest"][kind].value("p99", 0.0));
+    std::string perMegapixel =
+        regionMilliseconds.count(1024) && regionMilliseconds.count(2048)
+            ? fmt::format("{:.1f} ms ({} regions; 1024 x 1024: {:.1f} ms, {:.1f} against {:.1f} ms a megapixel)",
+                          regionMilliseconds[2048], regionCount, regionMilliseconds[1024],
+                          regionMilliseconds[2048] / 4.194304, regionMilliseconds[1024] / 1.048576)
+            : "not measured";
 
     struct Row {
         std::string what, budget, measured;
@@ -263,8 +355,10 @@ int main(int argc, char** argv) {
         {"memory, home scene", "bare + 100 MB",
          fmt::format("{:.0f} MB (bare {:.0f} MB, +{:.0f} MB)", app.rssMegabytes, bare.rssMegabytes,
                      app.rssMegabytes - bare.rssMegabytes)},
-        {"memory in any one game", "bare + 100 MB", "n/a yet (no games)"},
-        {"playing everything a second time", "adds under 2 MB", "n/a yet (no games)"},
+        {"memory in any one game", "bare + 100 MB",
+         fmt::format("{:.0f} MB at most, in {} (bare {:.0f} MB, +{:.0f} MB)", number("peakMegabytes"),
+                     played.value("peakGame", ""), bare.rssMegabytes, number("peakMegabytes") - bare.rssMegabytes)},
+        {"playing everything a second time", "adds under 2 MB", again},
         {"frame without the rasteriser, home", "1 ms at p99",
          fmt::format("{:.3f} ms p99, {:.3f} ms mean (GL submission after it: {:.3f} ms)", frameFigures.p99Milliseconds,
                      frameFigures.meanMilliseconds, frameFigures.submitMilliseconds)},
@@ -272,17 +366,23 @@ int main(int argc, char** argv) {
         {"  allocations while nothing is created", "none",
          fmt::format("{:.2f} a frame ({:.2f} in the runtime's frame)", frameFigures.allocationsPerFrame,
                      frameFigures.runtimeAllocationsPerFrame)},
-        {"frame without the rasteriser, busiest game", "1 ms at p99", "n/a yet (no games)"},
+        {"frame without the rasteriser, busiest game", "1 ms at p99", fmt::format("{:.2f} ms p99", worstFrame)},
+        {"  busiest game that neither paints nor traces", "1 ms at p99", busiest("other")},
         {"a still screen", "2 % of one core",
          fmt::format("{:.2f} % (bare, drawing each frame: {:.2f} %)", app.cpuPercent, bare.cpuPercent)},
         {"loading and creating a scene (home)", "100 ms", fmt::format("{:.2f} ms", sceneLoadMilliseconds)},
-        {"loading and creating a game", "100 ms", "n/a yet (no games)"},
-        {"regions of a 2048 x 2048 picture", "60 ms, linear", "n/a yet (no colouring)"},
-        {"a frame of brush, bucket or tracing", "4 ms", "n/a yet (no painting or tracing)"},
+        {"loading and creating a game", "100 ms",
+         fmt::format("{:.1f} ms, the longest frame of opening a sequence ({})", number("longestOpen"),
+                     played.value("longestOpenSequence", ""))},
+        {"regions of a 2048 x 2048 picture", "60 ms, linear", perMegapixel},
+        {"a frame of brush or bucket", "4 ms", busiest("colouring")},
+        {"a frame of tracing", "4 ms", busiest("tracing")},
         {"cold build, one-file rebuild, make test", "5 min, 15 s, 3 min", "not measured by the bench"},
     };
     for (const ProgramFigures* f : {&bare, &app})
         if (!f->error.empty()) std::fprintf(stderr, "bench: %s\n", f->error.c_str());
+    for (const auto& error : played.value("errors", std::vector<std::string>{}))
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
     std::size_t w1 = 0, w2 = 0;
     for (auto& r : rows) w1 = std::max(w1, r.what.size()), w2 = std::max(w2, r.budget.size());
     std::printf("\n%-*s  %-*s  %s\n", int(w1), "what", int(w2), "budget", "measured");

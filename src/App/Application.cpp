@@ -137,6 +137,10 @@ Application::Application(const Options& options) : options_(options) {
         return l ? catalogue_->LoadNow(*l) : nullptr;
     };
 
+    // The pictures and sounds that only the scenes before used go once the new scene is built.
+    runtime_->scenes().sceneLoaded.AddListener([this](Engine::Scene&) {
+        catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"});
+    });
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] {
         catalogue_->DeliverAnswers();

@@ -11,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/CameraRig.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Renderer.h"
@@ -101,6 +102,10 @@
 #include "VexoBase/GameTemplates/Coloring/ColoringManager.h"
 #include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/DrivingSingleLane/DSLManager.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/DTLManager.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObject.h"
+#include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObjectHandler.h"
 #include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
@@ -151,8 +156,14 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/EggPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitCollectHandler.h"
+#include "_SuperMarket/Scripts/FruitPackingHandler.h"
+#include "_SuperMarket/Scripts/FruitSortHandler.h"
 #include "_SuperMarket/Scripts/GameEvent.h"
 #include "_SuperMarket/Scripts/MarcketSceme2.h"
+#include "_SuperMarket/Scripts/MarcketScrollingHandler.h"
+#include "_SuperMarket/Scripts/Moveshelfs.h"
 #include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
@@ -171,9 +182,28 @@
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
 #include "_SuperMarket/Scripts/UIFloatingEffect.h"
+#include "_SuperMarket/Scripts/WeighingScaleHandler.h"
 
 namespace App {
 namespace {
+
+// The market dash and its shelves, the produce games and the older collect flow.
+void RegisterMarketAndProduce() {
+    using namespace SuperMarket;
+    using Engine::RegisterType;
+    RegisterType<MarcketScrollingHandler>("MarcketScrollingHandler");
+    RegisterType<Moveshelfs>("Moveshelfs");
+    RegisterType<MovingCounter>("MovingCounter");
+    RegisterType<ShelfItemHandler>("ShelfItemHandler");
+    RegisterType<ShelfDeleter>("ShelfDeleter");
+    RegisterType<TimeKeeper>("TimeKeeper");
+    RegisterType<FruitCollectHandler>("FruitCollectHandler");
+    RegisterType<FruitPackingHandler>("FruitPackingHandler");
+    RegisterType<FruitSortHandler>("FruitSortHandler");
+    RegisterType<WeighingScaleHandler>("WeighingScaleHandler");
+    RegisterType<SuperMarket::ScaleIndicator>("ScaleIndicator");
+    RegisterType<EggPackingHandler>("EggPackingHandler");
+}
 
 // The interaction kit, its tools and the game helpers.
 void RegisterKit() {
@@ -248,6 +278,15 @@ void RegisterHelpers() {
     RegisterType<VexoBase::GameTemplates::WhackAMole::Character>("VexoBase.GameTemplates.WhackAMole.Character");
     RegisterType<VexoBase::GameTemplates::WhackAMole::WhackAMoleManager>(
         "VexoBase.GameTemplates.WhackAMole.WhackAMoleManager");
+    RegisterType<VexoBase::GameTemplates::DrivingSingleLane::DSLManager>(
+        "VexoBase.GameTemplates.DrivingSingleLane.DSLManager");
+    {
+        using namespace VexoBase::Core::GameTemplates::DrivingTwoLanes;
+        RegisterType<DTLManager>("VexoBase.Core.GameTemplates.DrivingTwoLanes.DTLManager");
+        RegisterType<InteractableObject>("VexoBase.Core.GameTemplates.DrivingTwoLanes.InteractableObject");
+        RegisterType<InteractableObjectHandler>(
+            "VexoBase.Core.GameTemplates.DrivingTwoLanes.InteractableObjectHandler");
+    }
 }
 
 // The decorative and relay behaviours and the seasonal snow.
@@ -342,6 +381,7 @@ void RegisterComponents() {
     RegisterEnum<GridConstraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
     RegisterEnum<FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     RegisterType<Camera>("Camera");
+    RegisterType<CameraRig>("CameraRig");
     RegisterType<SpriteRenderer>("SpriteRenderer");
     RegisterType<SpriteMask>("SpriteMask");
     RegisterType<SortingGroup>("SortingGroup");
@@ -508,6 +548,7 @@ void RegisterComponents() {
     RegisterType<DirectionalSafeArea>("DirectionalSafeArea");
 
     RegisterType<SoftShadowInteraction>("SoftShadowInteraction");
+    RegisterMarketAndProduce();
     RegisterKit();
     RegisterHelpers();
     RegisterBehaviours();

@@ -88,6 +88,19 @@ TEST_F(AssetLoading, ReleasesAtTheNextSceneUnloadUnlessKept) {
     EXPECT_EQ(catalogue.loadedCount(), 1u);
 }
 
+TEST_F(AssetLoading, TheCatalogueDropsOnlyUnusedAssetsOfTheTypesNamed) {
+    auto held = catalogue.LoadNow<Engine::TextAsset>("Game10");
+    catalogue.LoadNow<Engine::TextAsset>("Game1.json");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(catalogue.ReleaseUnused({"Sprite"}), 0u);
+    EXPECT_EQ(catalogue.ReleaseUnused({"TextAsset"}), 1u);  // Game1 was held by the catalogue alone
+    EXPECT_EQ(catalogue.loadedCount(), 1u);
+    EXPECT_EQ(catalogue.LoadNow<Engine::TextAsset>("Game10"), held) << "what is held stays loaded";
+    held.reset();
+    EXPECT_EQ(catalogue.ReleaseUnused({"TextAsset"}), 1u);
+    EXPECT_EQ(catalogue.loadedCount(), 0u);
+}
+
 Engine::Routine WaitForScan(bool* resumed) {
     Engine::Until scanned(AssetAddressHelper::WaitForInit().Done());
     co_await scanned;

@@ -61,7 +61,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
             EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "SortByKind"}));
         }
         // A sequence whose games are still to be built is not in the menus.
-        EXPECT_NE(s["name"], "Sequence_Produce");
+        EXPECT_NE(s["name"], "Sequence_Collect");
     }
     EXPECT_TRUE(quickShop);
     std::set<std::string> names;

@@ -2,6 +2,8 @@
 
 #include "ColouringPlay.h"
 #include "Driver.h"
+#include "DrivingPlay.h"
+#include "MarketPlay.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
 #include "TracingPlay.h"
@@ -285,6 +287,8 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         RegisterTracingStrategies();
         RegisterPuzzleStrategies();
         RegisterTappingStrategies();
+        RegisterMarketStrategies();
+        RegisterDrivingStrategies();
     }
     return registry;
 }
@@ -323,6 +327,11 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
         if (FirstGameBegun(name)) return {};
         std::string scene = SceneName();
         bool acted = false;
+        // The rating question that a finished sequence may ask is for grown-ups: the driver answers it later.
+        if (Engine::Object* rating = FindActive(app, "RateUs")) {
+            Engine::Object* later = rating->Find("Later");
+            if (later && later->activeInHierarchy() && Press(later, pointer)) continue;
+        }
         if (scene == "Home") {
             acted = Press(FindActive(app, "PlayButton"), pointer);
         } else if (scene == "Selection") {

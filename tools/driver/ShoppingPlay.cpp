@@ -149,6 +149,10 @@ void RegisterShoppingStrategies() {
     PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
     PlayStrategies::Register("CashCounterThemeManager", PlayMatchingPlaces);
+    // The produce games are all fruit to be dragged onto the places that want them.
+    for (const char* produce : {"FruitCollectHandler", "FruitPackingHandler", "FruitSortHandler",
+                                "WeighingScaleHandler", "EggPackingHandler"})
+        PlayStrategies::Register(produce, PlayMatchingPlaces);
     PlayStrategies::Register("MarcketSceme2", PlayListShelf);
     PlayStrategies::Register("BillingGameHandler", PlayCheckout);
 }

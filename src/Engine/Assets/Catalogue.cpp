@@ -1,5 +1,6 @@
 #include "Engine/Assets/Catalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -110,6 +111,7 @@ std::shared_ptr<Asset> Catalogue::LoadNow(const Location& location) {
         std::shared_ptr<Asset> asset = loader->second(location, *this);
         if (!asset) return nullptr;
         asset->address = location.address;
+        asset->type = location.type;
         loaded_[location.address] = asset;
         return asset;
     } catch (const std::exception& e) {
@@ -135,5 +137,25 @@ void Catalogue::DeliverAnswers() {
 }
 
 void Catalogue::Release(const std::string& address) { loaded_.erase(address); }
+
+std::size_t Catalogue::ReleaseUnused(std::initializer_list<std::string_view> types) {
+    std::size_t released = 0;
+    // An atlas holds its sprites: once it goes they may be unused too, so sweep until nothing more goes.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = loaded_.begin(); it != loaded_.end();) {
+            bool swept =
+                it->second.use_count() == 1 && std::find(types.begin(), types.end(), it->second->type) != types.end();
+            if (swept) {
+                it = loaded_.erase(it);
+                ++released;
+                more = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ public:
 
     /// Forgets a loaded asset; whoever still holds it keeps it alive.
     void Release(const std::string& address);
+    /// Forgets every loaded asset of these types that nothing but the catalogue holds (and what they alone
+    /// held), and gives how many went. The app calls it once a new scene is built, so that the pictures and
+    /// sounds of the scenes before do not stay in memory for good.
+    std::size_t ReleaseUnused(std::initializer_list<std::string_view> types);
     size_t loadedCount() const { return loaded_.size(); }
 
 private:

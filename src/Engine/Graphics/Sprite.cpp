@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Sprite.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -22,16 +23,28 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) co
     return nullptr;
 }
 
+namespace {
+constexpr std::size_t kRecentPages = 4;
+}
+
 void RegisterGraphicsLoaders(Catalogue& catalogue) {
-    // Pages are shared by the sprites on them and live while any of them does.
-    auto pages = std::make_shared<std::map<std::string, std::weak_ptr<Texture>>>();
+    // Pages are shared by the sprites on them and live while any of them does; the last few used stay a while
+    // longer, so that going back and forth between two scenes does not read their pages each time.
+    struct Pages {
+        std::map<std::string, std::weak_ptr<Texture>> live;
+        std::deque<std::shared_ptr<Texture>> recent;  // the most recent first
+    };
+    auto pages = std::make_shared<Pages>();
     catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
         std::string path = c.PathOf(l);
-        std::shared_ptr<Texture> page = (*pages)[path].lock();
+        std::shared_ptr<Texture> page = pages->live[path].lock();
         if (!page) {
             page = Texture::Create(Image::Load(path));
-            (*pages)[path] = page;
+            pages->live[path] = page;
         }
+        std::erase(pages->recent, page);
+        pages->recent.push_front(page);
+        if (pages->recent.size() > kRecentPages) pages->recent.pop_back();
         auto s = std::make_shared<Sprite>();
         s->texture = page;
         s->rect = {0, 0, page->width(), page->height()};

@@ -302,7 +302,7 @@ void PhysicsSystem::SyncCollider(ColliderEntry& entry) {
 }
 
 void PhysicsSystem::SyncJoint(WheelJoint2D& joint) {
-    Rigidbody2D* self = joint.object().GetComponent<Rigidbody2D>();
+    Rigidbody2D* self = joint.object().GetComponentInParent<Rigidbody2D>();
     Rigidbody2D* wheel = joint.connectedBody.get();
     if (joint.joint_ && !world_.JointExists(joint.joint_)) joint.joint_ = 0;  // went with a body
     if (!self || !wheel || !self->body_ || !wheel->body_ || self == wheel) {

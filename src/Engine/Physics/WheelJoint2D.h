@@ -24,9 +24,9 @@ struct JointSuspension2D {
     static void Describe(Record<JointSuspension2D>& type);
 };
 
-/// Holds a wheel (`connectedBody`) to the rigid body on this object: the wheel turns freely about the anchor,
-/// driven by the motor when `useMotor`, and slides along the suspension on a spring. Changed fields apply at the
-/// next physics step.
+/// Holds a wheel (`connectedBody`) to the rigid body of this object or of its nearest parent (so that each of a
+/// car's joints may sit on an axle object of its own): the wheel turns freely about the anchor, driven by the motor
+/// when `useMotor`, and slides along the suspension on a spring. Changed fields apply at the next physics step.
 class WheelJoint2D : public Component {
 public:
     Handle<Rigidbody2D> connectedBody;
