@@ -178,7 +178,17 @@
 #include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
+#include "_SuperMarket/Scripts/OddOneOut/OddOutHandler.h"
+#include "_SuperMarket/Scripts/OddOneOut/ShelfSpawnMove.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
+#include "_SuperMarket/Scripts/ScanningThemeManager.h"
+#include "_SuperMarket/Scripts/ShelfGames/FinalShelfHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfArrangmentHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfCleaningHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfColorSorting.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfSetUp.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfSortingHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/SizeSortingHandler.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
@@ -354,6 +364,21 @@ void RegisterSuperMarket() {
     RegisterType<TaggedBodyTriggers>("TaggedBodyTriggers");
     RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
     RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
+    // The shelf games.
+    RegisterType<ShelfSpawnMove>("ShelfSpawnMove");
+    RegisterType<CorrectAns>("CorrectAns");
+    RegisterType<OddOutHandler>("OddOutHandler");
+    RegisterType<MoveShelves>("MoveShelves");
+    RegisterType<BgScroll>("BgScroll");
+    RegisterType<ScanningThemeManager>("ScanningThemeManager");
+    RegisterType<MonitorTag>("MonitorTag");
+    RegisterType<ShelfArrangmentHandler>("ShelfArrangmentHandler");
+    RegisterType<ShelfColorSorting>("ShelfColorSorting");
+    RegisterType<ShelfSortingHandler>("ShelfSortingHandler");
+    RegisterType<SizeSortingHandler>("SizeSortingHandler");
+    RegisterType<FinalShelfHandler>("FinalShelfHandler");
+    RegisterType<ShelfCleaningHandler>("ShelfCleaningHandler");
+    RegisterType<ShelfSetUp>("ShelfSetUp");
 }
 
 }  // namespace
