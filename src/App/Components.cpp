@@ -124,6 +124,17 @@
 #include "VexoBase/GameTemplates/UtilityScripts/WorldSpaceVerticalLayoutGroup.h"
 #include "VexoBase/GameTemplates/WhackAMole/Character.h"
 #include "VexoBase/GameTemplates/WhackAMole/WhackAMoleManager.h"
+
+#include "Engine/Animation/Spline.h"
+#include "Engine/Animation/SplineFollower.h"
+#include "Engine/Animation/SplineLineOutput.h"
+#include "VexoBase/GameTemplates/DressUp/DressUpGameManager.h"
+#include "VexoBase/GameTemplates/FishingGame/FishingGameManager.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHandler.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHint.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CashContainer.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CashPaymentHandler.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/PaymentButtonClickHandler.h"
 #include "VexoBase/GameTemplates/_Helper/A2BTrail/Scripts/A2BTrail.h"
 #include "VexoBase/GameUtils/Scripts/Basic/AnimationEventListHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/ComponentLogger.h"
@@ -297,6 +308,24 @@ void RegisterHelpers() {
         RegisterType<InteractableObjectHandler>(
             "VexoBase.Core.GameTemplates.DrivingTwoLanes.InteractableObjectHandler");
     }
+}
+
+// Dress-up, fishing with its spline, and the two payment games.
+void RegisterDressingFishingAndPaying() {
+    using namespace Engine;
+    RegisterType<Spline>("Spline");
+    RegisterType<SplineFollower>("SplineFollower");
+    RegisterType<SplineLineOutput>("SplineLineOutput");
+    RegisterType<VexoBase::GameTemplates::DressUp::DressUpGameManager>(
+        "VexoBase.GameTemplates.DressUp.DressUpGameManager");
+    RegisterType<VexoBase::GameTemplates::FishingGame::FishingGameManager>(
+        "VexoBase.GameTemplates.FishingGame.FishingGameManager");
+    using namespace VexoBase::GameTemplates::PaymentGame::Scripts;
+    RegisterType<CardPaymentHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHandler");
+    RegisterType<CardPaymentHint>("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHint");
+    RegisterType<PaymentButtonClickHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.PaymentButtonClickHandler");
+    RegisterType<CashPaymentHandler>("VexoBase.GameTemplates.PaymentGame.Scripts.CashPaymentHandler");
+    RegisterType<CashContainer>("VexoBase.GameTemplates.PaymentGame.Scripts.CashContainer");
 }
 
 // The decorative and relay behaviours and the seasonal snow.
@@ -546,6 +575,7 @@ void RegisterComponents() {
     RegisterMarketAndProduce();
     RegisterKit();
     RegisterHelpers();
+    RegisterDressingFishingAndPaying();
     RegisterBehaviours();
     RegisterSuperMarket();
 }

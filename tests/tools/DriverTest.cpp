@@ -206,7 +206,7 @@ TEST_F(DriverTest, TheShoppingTripsPlayToTheEndWithNoError) {
         }
         EXPECT_TRUE(answer["game"].is_null()) << "the sequence is over";
         EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(games.size(), std::string(sequence) == "Sequence_QuickShop" ? 2u : 6u);
+        EXPECT_EQ(games.size(), std::string(sequence) == "Sequence_QuickShop" ? 3u : 6u);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(MarketPlayTest, TheMarketDashPlaysToTheEndTakingAGoodBackOutAndPressingTh
 }
 
 TEST_F(MarketPlayTest, TheFruitTileLeadsStraightToTheProduceGamesAndThePicksJoinTheList) {
-    PlayThrough("Sequence_Produce", {"FruitPicking"});
+    PlayThrough("Sequence_Produce", {"FruitPicking", "FruitPacking", "FruitSorting", "FruitWeighing", "EggCrate"});
 }
 
 TEST_F(MarketPlayTest, TheMarketDashAlsoEndsWhenItsMinuteIsUp) {

@@ -55,12 +55,12 @@ TEST_P(PlayGamesTest, OpenAndPlayWinOnSeveralSeedsAndScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PlayGamesTest,
-                         ::testing::Values(Case{"Sequence_WhackAMole", "FruitCrates"},
-                                           Case{"Sequence_Popping", "PopBubbles"},
-                                           Case{"Sequence_SingleLane", "HillyRoad"},
-                                           Case{"Sequence_TwoLanes", "VanLanes"},
-                                           Case{"Sequence_HoldToClimb", "PlaneFlight"}),
-                         [](const auto& test) { return std::string(test.param.game); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, PlayGamesTest,
+    ::testing::Values(Case{"Sequence_WhackAMole", "FruitCrates"}, Case{"Sequence_Popping", "PopBubbles"},
+                      Case{"Sequence_SingleLane", "HillyRoad"}, Case{"Sequence_TwoLanes", "VanLanes"},
+                      Case{"Sequence_HoldToClimb", "PlaneFlight"}, Case{"Sequence_DressUp", "DressingRoom"},
+                      Case{"Sequence_Fishing", "FishingPond"}),
+    [](const auto& test) { return std::string(test.param.game); });
 
 }  // namespace

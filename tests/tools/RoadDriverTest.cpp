@@ -60,7 +60,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     for (auto& s : list["sequences"]) {
         if (s["name"] == "Sequence_QuickShop") {
             quickShop = true;
-            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick"}));
+            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "CardPayment"}));
         }
         // A sequence whose games are still to be built (it plays the fixture games) is not in the menus.
         for (const char* fixture : {"Fixture_Stars", "Fixture_Basket"})
@@ -78,6 +78,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     EXPECT_EQ(opened["game"], "QuickList_Thought");
     EXPECT_EQ(opened["blocked"], false);
     EXPECT_EQ(Do("play")["game"], "Checkout_Quick");
+    EXPECT_EQ(Do("play")["game"], "CardPayment");
     json over = Do("play");
     EXPECT_TRUE(over["game"].is_null());
 
@@ -108,7 +109,8 @@ TEST_F(RoadDriver, PlayFallsBackToTappingAndARegisteredStrategyTakesOver) {
     EXPECT_GT(moves, 0);
     const int bubbleMoves = moves;
     Do("play");
-    EXPECT_EQ(moves, bubbleMoves);  // the checkout plays by its own strategy
+    Do("play");
+    EXPECT_EQ(moves, bubbleMoves);  // the checkout and the card payment play by their own strategies
     json none = json::parse(driver->Execute("play"));
     EXPECT_FALSE(none["ok"].get<bool>());
 }

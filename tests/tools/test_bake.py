@@ -204,6 +204,27 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(catalogue["Assets/art/ui/green.png"]["rect"][2:], [40, 40])
         self.assertNotIn("Assets/art/props/blue.png", catalogue)
 
+    def test_an_atlas_names_its_sprites_from_their_pictures(self):
+        fixture = Fixture(dict(FIXTURE, **{"art/_Game/Atlases/Spoilt.atlas.yaml": "names: B_{}_0\n"
+                                                                                  "sprites: [ui/red, red-apple]\n"}))
+        try:
+            run = fixture.run()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            atlas = fixture.catalogue()["Assets/_Game/Atlases/Spoilt.spriteatlas"]
+            self.assertEqual(sorted(atlas["sprites"]), sorted(f"Assets/_Game/Atlases/Spoilt/B_{n}_0.png"
+                                                              for n in ("red", "red-apple")))
+        finally:
+            fixture.close()
+        for names in ("B_0", "{}_{}", "[1]"):
+            with self.subTest(names=names):
+                fixture = Fixture(dict(FIXTURE, **{"art/_Game/Bad.atlas.yaml": f"names: {names}\nsprites: [ui/red]\n"}))
+                try:
+                    run = fixture.run()
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn("Bad.atlas.yaml", run.stderr)
+                finally:
+                    fixture.close()
+
     def test_broken_sources_name_their_file_and_line(self):
         cases = [
             ("art/ui/broken.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">\n<rect\n',

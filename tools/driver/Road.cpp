@@ -2,8 +2,10 @@
 
 #include "CollectPlay.h"
 #include "ColouringPlay.h"
+#include "DressUpPlay.h"
 #include "Driver.h"
 #include "DrivingPlay.h"
+#include "FishingPlay.h"
 #include "MarketPlay.h"
 #include "PuzzlePlay.h"
 #include "TappingPlay.h"
@@ -215,6 +217,16 @@ glm::vec2 ScreenPoint(glm::vec2 world) {
     return camera ? camera->WorldToScreenPoint(glm::vec3(world, 0), Engine::Screen::size()) : glm::vec2(0);
 }
 
+std::optional<glm::vec2> ReachableMiddle(Engine::Object& target) {
+    auto* collider = target.GetComponent<Engine::Collider2D>();
+    if (!collider || !collider->isActiveAndEnabled() || !Engine::Camera::main()) return std::nullopt;
+    auto [lo, hi] = collider->bounds();
+    glm::vec2 screen = ScreenPoint((lo + hi) * 0.5f);
+    for (Engine::Object* picked = Engine::Input::Get().Pick(screen); picked; picked = picked->parent())
+        if (picked == &target) return screen;
+    return std::nullopt;
+}
+
 Engine::Object* FindActive(App::Application& app, const std::string& name) {
     auto& scenes = app.runtime().scenes();
     for (auto* scene : {&scenes.active(), &scenes.persistent()}) {
@@ -292,6 +304,8 @@ std::map<std::string, PlayStrategy>& PlayStrategies::Registry() {
         RegisterTappingStrategies();
         RegisterMarketStrategies();
         RegisterDrivingStrategies();
+        RegisterDressUpStrategies();
+        RegisterFishingStrategies();
     }
     return registry;
 }

@@ -51,6 +51,9 @@ std::vector<MenuSequence> ReadMenus(App::Application& app);
 inline std::optional<glm::vec4> ScreenRect(Engine::Object& object) { return Driver::ScreenRect(object); }
 /// A point of the world (x, y, z 0) as the main camera shows it, in pixels from the top left.
 glm::vec2 ScreenPoint(glm::vec2 world);
+/// The middle of the object's collider on screen, when a press there reaches the object or a child of it (it is
+/// in view, enabled and nothing covers it).
+std::optional<glm::vec2> ReachableMiddle(Engine::Object& target);
 /// The front-most active object of that name in the loaded scenes, or null.
 Engine::Object* FindActive(App::Application& app, const std::string& name);
 

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Road.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/CardPaymentHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
@@ -32,6 +34,13 @@ void SlowDrag(const Pointer& pointer, glm::vec2 from, glm::vec2 to) {
 bool Takeable(Draggable& d) {
     auto* box = d.object().GetComponent<Engine::Collider2D>();
     return d.object().activeInHierarchy() && d.isDraggable && box && box->enabled();
+}
+
+/// A place that would take a drop now: shown, open, and with its collider on.
+bool Open(Container& place) {
+    auto* box = place.object().GetComponent<Engine::Collider2D>();
+    return place.object().activeInHierarchy() && place.acceptObjects && !place.tagToCompare.empty() && box &&
+           box->enabled();
 }
 
 /// The list shelf: drags a shelf item whose tag an open cart slot still wants into the cart.
@@ -83,15 +92,34 @@ bool PlayCheckout(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointe
 bool PlayMatchingPlaces(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
     std::vector<Draggable*> items = game.object().GetComponentsInChildren<Draggable>();
     for (Container* place : game.object().GetComponentsInChildren<Container>())
-        if (place->acceptObjects && !place->tagToCompare.empty() &&
-            DragTagTo(items, place->tagToCompare, place->object(), pointer))
-            return true;
+        if (Open(*place) && DragTagTo(items, place->tagToCompare, place->object(), pointer)) return true;
+    return false;
+}
+
+/// Card payment: once the keypad is on, taps the key of the symbol to tap next.
+bool PlayCardPayment(VexoBase::Core::Scripts::MiniGame& game, const Pointer& pointer) {
+    using VexoBase::GameTemplates::PaymentGame::Scripts::CardPaymentHandler;
+    auto* card = game.object().GetComponentInChildren<CardPaymentHandler>();
+    if (!card || card->IsComplete()) return false;
+    const auto& symbol = card->patternSpritesList[size_t(card->_counter)];
+    for (auto& key : card->buttonObjects) {
+        auto* picture = key ? key->GetComponent<Engine::SpriteRenderer>() : nullptr;
+        if (!picture || !picture->sprite || !symbol ||
+            CardPaymentHandler::KeyOf(picture->sprite->name()) != symbol->name())
+            continue;
+        auto at = ReachableMiddle(*key);
+        if (!at) return false;  // the keypad is still off
+        pointer.Tap(*at);
+        return true;
+    }
     return false;
 }
 
 }  // namespace
 
 void RegisterShoppingStrategies() {
+    PlayStrategies::Register("VexoBase.GameTemplates.PaymentGame.Scripts.CardPaymentHandler", PlayCardPayment);
+    PlayStrategies::Register("VexoBase.GameTemplates.PaymentGame.Scripts.CashPaymentHandler", PlayMatchingPlaces);
     PlayStrategies::Register("BagPackingManager", PlayMatchingPlaces);
     PlayStrategies::Register("MarKetToHomeHandler", PlayMatchingPlaces);
     PlayStrategies::Register("CashCounterThemeManager", PlayMatchingPlaces);

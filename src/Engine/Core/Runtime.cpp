@@ -113,6 +113,8 @@ void Runtime::Unregister(Component* c) {
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
     std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    // A Start may destroy a component whose own Start is still to come in this pass.
+    std::replace(startsRunning_.begin(), startsRunning_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Runtime::QueueStart(Component* c) { startQueue_.push_back(c); }
@@ -131,7 +133,9 @@ void Runtime::ForEachComponent(F&& f) {
 
 void Runtime::RunStarts() {
     // A Start may create components; their first activation comes on the next frame.
-    std::vector<Component*> queue;
+    // The two buffers trade places each frame and keep their room.
+    std::vector<Component*>& queue = startsRunning_;
+    queue.clear();
     queue.swap(startQueue_);
     for (Component*& c : queue) {
         if (!c) continue;

@@ -131,6 +131,7 @@ private:
     std::vector<std::shared_ptr<void>> systemOrder_;
     std::vector<Component*> components_;  // creation order; null where one has gone
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startsRunning_;  // the queue of the Starts being run
     std::vector<std::pair<Object*, std::shared_ptr<LifetimeToken>>> destroyQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     struct Hook {

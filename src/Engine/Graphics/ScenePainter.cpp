@@ -5,11 +5,24 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
 namespace {
 constexpr std::uint64_t kHashPrime = 1099511628211ull;
+// How far past the edge of the view a renderer's bounds may lie and still be drawn: shadows, text that
+// overflows its rectangle and turned particles reach a little beyond the bounds they report.
+constexpr float kCullMargin = 1.0f;
+
+// Whether a renderer may draw inside the view. Masks are always drawn: the stencil they leave is read by
+// pictures that may be on screen. Bounds that are empty say nothing, so they are drawn too.
+bool MayShow(const Renderer& r, glm::vec2 lo, glm::vec2 hi) {
+    if (dynamic_cast<const SpriteMask*>(&r)) return true;
+    auto [min, max] = r.bounds();
+    if (min.x > max.x || min.y > max.y) return true;
+    return max.x >= lo.x && min.x <= hi.x && max.y >= lo.y && min.y <= hi.y;
+}
 }  // namespace
 
 namespace {
@@ -45,7 +58,12 @@ bool ScenePainter::Prepare(glm::ivec2 target) {
     renderer_.Begin(camera ? camera->ViewProjection(aspect) : glm::mat4(0), target);
     if (camera) {
         SortInto(keyed_, order_);
-        for (Renderer* r : order_) r->Draw(renderer_);
+        // What lies wholly outside the view (panels parked below the screen, goods that have slid away) is
+        // not handed to the batcher at all.
+        glm::vec2 centre(camera->transform().position());
+        glm::vec2 half = camera->VisibleHalfExtent(target) + kCullMargin;
+        for (Renderer* r : order_)
+            if (MayShow(*r, centre - half, centre + half)) r->Draw(renderer_);
     } else {
         order_.clear();
     }

@@ -111,7 +111,8 @@ public:
         created.push_back(o);
         o->source_ = std::make_shared<const Node>(data);
         for (auto& [key, value] : data.AsMap()) {
-            if (key == "name" || key == "children" || key == "components") continue;
+            // A repeat and its grid belong to the list of children, which reads them.
+            if (key == "name" || key == "children" || key == "components" || key == "repeat" || key == "grid") continue;
             if (key == "position") {
                 o->transform().SetLocalPosition(ReadVector<3>(value));
             } else if (key == "rotation") {

@@ -31,7 +31,7 @@ glm::vec2 GridLayoutGroup::PreferredSize(RectTransform& self) {
 }
 
 void GridLayoutGroup::Arrange(RectTransform& self) {
-    auto children = Children(self);
+    const auto& children = Children(self);
     if (children.empty()) return;
     glm::ivec2 shape = Shape(self, int(children.size()));
     int count = int(children.size());

@@ -6,11 +6,11 @@
 
 namespace Engine {
 
-std::vector<RectTransform*> LayoutGroup::Children(const RectTransform& self) const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children(const RectTransform& self) const {
+    children_.clear();
     for (auto& child : self.object().children())
-        if (auto* rt = child->GetComponent<RectTransform>(); rt && LayoutElement::Takes(*rt)) out.push_back(rt);
-    return out;
+        if (auto* rt = child->GetComponent<RectTransform>(); rt && LayoutElement::Takes(*rt)) children_.push_back(rt);
+    return children_;
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 offset, glm::vec2 size, glm::bvec2 control) const {

@@ -37,12 +37,17 @@ public:
     static void Describe(Type<LayoutGroup>& type);
 
 protected:
-    std::vector<RectTransform*> Children(const RectTransform& self) const;
+    /// The children that take part, in a buffer of the group's own that the next call refills (a layout runs
+    /// every frame and should allocate nothing once warm).
+    const std::vector<RectTransform*>& Children(const RectTransform& self) const;
     /// Puts `child` at `offset` from the top-left of the space inside the padding (y down). `size` applies on the
     /// axes that `control` says.
     void Place(RectTransform& child, glm::vec2 offset, glm::vec2 size, glm::bvec2 control) const;
     /// Where a block of `used` stands in `room`, as 0 to 1 on each axis (y from the top).
     glm::vec2 AlignmentFraction() const;
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 }  // namespace Engine

@@ -7,18 +7,18 @@
 
 namespace Engine {
 
-std::vector<glm::vec2> LinearLayoutGroup::Sizes(const std::vector<RectTransform*>& children) const {
+const std::vector<glm::vec2>& LinearLayoutGroup::Sizes(const std::vector<RectTransform*>& children) const {
     glm::bvec2 control(childControlWidth, childControlHeight);
-    std::vector<glm::vec2> out;
+    sizes_.clear();
     for (RectTransform* c : children) {
         glm::vec2 preferred = LayoutElement::PreferredSize(*c), now = c->rect().size;
-        out.emplace_back(control.x ? preferred.x : now.x, control.y ? preferred.y : now.y);
+        sizes_.emplace_back(control.x ? preferred.x : now.x, control.y ? preferred.y : now.y);
     }
-    return out;
+    return sizes_;
 }
 
 glm::vec2 LinearLayoutGroup::PreferredSize(RectTransform& self) {
-    auto sizes = Sizes(Children(self));
+    const auto& sizes = Sizes(Children(self));
     int main = axis_, cross = 1 - axis_;
     glm::vec2 total(0);
     for (auto& s : sizes) {
@@ -30,9 +30,9 @@ glm::vec2 LinearLayoutGroup::PreferredSize(RectTransform& self) {
 }
 
 void LinearLayoutGroup::Arrange(RectTransform& self) {
-    auto children = Children(self);
+    const auto& children = Children(self);
     if (children.empty()) return;
-    auto sizes = Sizes(children);
+    const auto& sizes = Sizes(children);
     int main = axis_, cross = 1 - axis_;
     glm::bvec2 control(childControlWidth, childControlHeight);
     glm::bvec2 expand(childForceExpandWidth, childForceExpandHeight);
@@ -42,7 +42,8 @@ void LinearLayoutGroup::Arrange(RectTransform& self) {
     float spare = std::max(0.0f, room[main] - used);
 
     // Spare room goes by flexible weights, else equally when forced to expand.
-    std::vector<float> weights;
+    std::vector<float>& weights = weights_;
+    weights.clear();
     float weightSum = 0;
     for (RectTransform* c : children) weightSum += LayoutElement::Flexible(*c)[main];
     for (RectTransform* c : children) {

@@ -21,7 +21,11 @@ public:
     static void Describe(Type<LinearLayoutGroup>& type);
 
 private:
-    std::vector<glm::vec2> Sizes(const std::vector<RectTransform*>& children) const;
+    /// The children's sizes, in a buffer that the next call refills.
+    const std::vector<glm::vec2>& Sizes(const std::vector<RectTransform*>& children) const;
+
+    mutable std::vector<glm::vec2> sizes_;
+    std::vector<float> weights_;
     int axis_;
 };
 

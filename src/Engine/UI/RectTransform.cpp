@@ -83,11 +83,14 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 void RectTransform::ForceUpdate() { LayoutPass::Place(*this); }
 
 void RectTransform::LayoutAll() {
-    std::vector<Handle<RectTransform>> tops;
+    // Kept between passes, so that a warm layout allocates nothing.
+    static std::vector<Handle<RectTransform>> tops;
+    tops.clear();
     for (RectTransform* rt : rects())
         if (!ParentRect(*rt)) tops.emplace_back(rt);
     for (auto& rt : tops)
         if (rt && rt->isActiveAndEnabled()) LayoutPass::Place(*rt);
+    tops.clear();
     for (Canvas* canvas : Canvas::All()) {
         int next = 0;
         if (canvas->isActiveAndEnabled()) LayoutPass::Number(canvas->object(), next);

@@ -72,8 +72,10 @@ name: Shelf
 children:
   - {use: kit/item, repeat: 4, grid: {columns: 2, step: [2, -3]}, position: [1, 1]}
   - {use: kit/item, name: Special, components: {Recorder: {count: 7}}}
+  - {name: Plain, repeat: 2, grid: {step: [1.5, 0]}}
 )");
-    ASSERT_EQ(root->childCount(), 5u);
+    ASSERT_EQ(root->childCount(), 7u);
+    EXPECT_EQ(root->child(6)->transform().localPosition(), glm::vec3(1.5, 0, 0)) << "a repeat needs no template";
     EXPECT_EQ(root->child(3)->transform().localPosition(), glm::vec3(3, -2, 0));
     EXPECT_EQ(root->child(1)->name(), "Item");
     Object* special = root->Find("Special");
