@@ -59,16 +59,18 @@ int main(int argc, char** argv) {
                 if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return 1;
                 ++shots;
             }
-            // Each game as the child first sees it; `play` wins it and the next begins.
-            auto list = nlohmann::json::parse(driver.Execute("list"));
+            // Each game as the child first sees it; `play` wins it and the next begins. A new run walks the menus
+            // as a child would, from the splash on.
+            Driver::Driver player(options);
+            auto list = nlohmann::json::parse(player.Execute("list"));
             for (const auto& sequence : list["sequences"]) {
-                auto answer = nlohmann::json::parse(driver.Execute("open " + sequence["name"].get<std::string>()));
+                auto answer = nlohmann::json::parse(player.Execute("open " + sequence["name"].get<std::string>()));
                 while (answer["ok"].get<bool>() && answer["game"].is_string()) {
                     std::string game = answer["game"];
-                    driver.Step(kGameSettleSeconds);
-                    if (!Shot(driver, std::filesystem::path(out) / (game + "-" + shape.name + ".png"))) return 1;
+                    player.Step(kGameSettleSeconds);
+                    if (!Shot(player, std::filesystem::path(out) / (game + "-" + shape.name + ".png"))) return 1;
                     ++shots;
-                    answer = nlohmann::json::parse(driver.Execute("play"));
+                    answer = nlohmann::json::parse(player.Execute("play"));
                 }
                 if (!answer["ok"].get<bool>())
                     std::fprintf(stderr, "supermarket-gallery: %s: %s\n", sequence["name"].get<std::string>().c_str(),
