@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"Sequence_OddOneOut", {"OddOutShelves", "Scanning"}},
                       Case{"Sequence_Cleaning", {"CleanTheShelf", "StockTheShelf"}},
                       Case{"Sequence_ShelfHelper", {"FillTheBaskets", "ArrangeTheShelf", "SortByColour", "SortBySize"}},
-                      Case{"Sequence_QuickShop", {"QuickList_Thought", "Checkout_Quick", "SortByKind"}},
+                      Case{"Sequence_QuickShop", {"QuickList_Thought", "Checkout_Quick", "CardPayment", "SortByKind"}},
                       Case{"Sequence_BigShopToys",
                            {"ShoppingList_Thought", "ListShelf", "Checkout_Billing", "CashDrawer", "BagPacking",
                             "PuttingAway"}}),
