@@ -61,7 +61,7 @@ TEST_P(ShelfSequencesTest, EveryGameIsWonOnSeveralSeedsAndScreens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shelves, ShelfSequencesTest,
-    ::testing::Values(Case{"Sequence_OddOneOut", {"OddOutShelves", "Scanning"}},
+    ::testing::Values(Case{"Sequence_OddOneOut", {"OddOutShelves", "Scanning", "CashPayment"}},
                       Case{"Sequence_Cleaning", {"CleanTheShelf", "StockTheShelf"}},
                       Case{"Sequence_ShelfHelper", {"FillTheBaskets", "ArrangeTheShelf", "SortByColour", "SortBySize"}},
                       Case{"Sequence_QuickShop", {"QuickList_Thought", "Checkout_Quick", "CardPayment", "SortByKind"}},
