@@ -333,6 +333,13 @@ int main(int argc, char** argv) {
         const auto& b = played["busiest"][kind];
         return fmt::format("{:.2f} ms p99 ({})", b.value("p99", 0.0), b.value("game", ""));
     };
+    auto painted = [&](const char* tool) {
+        if (!played.contains("painting") || !played["painting"].contains(tool)) return std::string("not measured");
+        const auto& f = played["painting"][tool];
+        if (f.contains("error")) return f["error"].get<std::string>();
+        return fmt::format("{:.2f} ms p99, {:.2f} ms at most, over {} frames (the bear page)", f.value("p99", 0.0),
+                           f.value("max", 0.0), f.value("frames", 0));
+    };
     std::vector<double> passes = played.value("afterPass", std::vector<double>{});
     std::string again = passes.size() == 2 ? fmt::format(
                                                  "{:+.1f} MB ({:.0f} MB after the first pass, {:.0f} MB after the "
@@ -381,7 +388,9 @@ int main(int argc, char** argv) {
          fmt::format("{:.1f} ms, the longest frame of opening a sequence ({})", number("longestOpen"),
                      played.value("longestOpenSequence", ""))},
         {"regions of a 2048 x 2048 picture", "60 ms, linear", perMegapixel},
-        {"a frame of brush or bucket", "4 ms", busiest("colouring")},
+        {"a frame of brush", "4 ms", painted("brush")},
+        {"a frame of bucket", "4 ms", painted("bucket")},
+        {"  busiest colouring game, all its frames", "", busiest("colouring")},
         {"a frame of tracing", "4 ms", busiest("tracing")},
         {"cold build, one-file rebuild, make test", "5 min, 15 s, 3 min", "not measured by the bench"},
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -12,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "ColouringPlay.h"
 #include "Driver.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/Object.h"
+#include "Road.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringGameManager.h"
+#include "VexoBase/GameTemplates/Coloring/ColoringMultipleSprites.h"
 
 namespace {
 
@@ -66,6 +72,70 @@ std::string KindOf(const std::string& sequence) {
     return "other";
 }
 
+constexpr const char* kPaintedPage = "ColourBear";
+constexpr int kStrokeFrames = 240;   // four seconds of a finger painting in circles
+constexpr float kStrokeRadius = 60;  // pixels
+constexpr int kMaxFillFrames = 600;  // a fill takes far less
+
+glm::vec2 Middle(const glm::vec4& r) { return {r.x + r.z / 2, r.y + r.w / 2}; }
+
+void Tap(Driver::Driver& driver, glm::vec2 at) {
+    driver.Down(at.x, at.y);
+    driver.Up();
+}
+
+nlohmann::json Figures(const std::vector<double>& frames) {
+    if (frames.empty()) return nullptr;
+    return {{"p99", Percentile(frames, kPercentile)},
+            {"max", *std::max_element(frames.begin(), frames.end())},
+            {"frames", frames.size()}};
+}
+
+// The frames of painting itself on the bear page: a brush stroke held for four seconds, then one fill of the
+// bucket from its tap to its end.
+nlohmann::json MeasurePainting(Driver::Driver& driver, FrameClock& clock) {
+    nlohmann::json opened = nlohmann::json::parse(driver.Execute("open Sequence_PaintBear"));
+    if (!opened["ok"].get<bool>()) return {{"error", opened["error"]}};
+    driver.Step(2);
+    App::Application& app = driver.app();
+    Engine::Object* page = Driver::FindActive(app, kPaintedPage);
+    auto* manager = page ? page->GetComponent<VexoBase::Core::GameTemplates::Coloring::ColoringGameManager>() : nullptr;
+    auto* engine = manager ? manager->_coloringManger.get() : nullptr;
+    Engine::Object* brush = page ? page->Find("Tools/Brush") : nullptr;
+    Engine::Object* bucket = page ? page->Find("Tools/Bucket") : nullptr;
+    Engine::Object* first = engine ? engine->object().Find("Part_0") : nullptr;
+    Engine::Object* second = engine ? engine->object().Find("Part_1") : nullptr;
+    auto brushRect = brush ? Driver::ScreenRect(*brush) : std::nullopt;
+    auto bucketRect = bucket ? Driver::ScreenRect(*bucket) : std::nullopt;
+    auto stroke = first ? Driver::SpotOn(*first) : std::nullopt;
+    auto fill = second ? Driver::SpotOn(*second) : std::nullopt;
+    if (!engine || !brushRect || !bucketRect || !stroke || !fill)
+        return {{"error", "the bear page is not as expected"}};
+    const glm::vec2 strokeAt = stroke.value(), fillAt = fill.value();
+
+    nlohmann::json out;
+    Tap(driver, Middle(*brushRect));
+    driver.Down(strokeAt.x, strokeAt.y);
+    clock.Begin();
+    for (int i = 0; i < kStrokeFrames; ++i) {
+        float a = 6.2831853f * float(i) / 60.0f;
+        driver.Move(strokeAt.x + kStrokeRadius * std::cos(a), strokeAt.y + kStrokeRadius * std::sin(a));
+    }
+    out["brush"] = Figures(clock.End());
+    driver.Up();
+    driver.Step(1);
+
+    Tap(driver, Middle(*bucketRect));
+    driver.Down(fillAt.x, fillAt.y);
+    clock.Begin();
+    driver.Up();
+    for (int i = 0; i < kMaxFillFrames && engine->IsFilling(1); ++i) driver.Step(Driver::Driver::kFrame);
+    std::vector<double> frames = clock.End();
+    out["bucket"] = frames.size() > 2 ? Figures(frames) : nlohmann::json{{"error", "the fill did not start"}};
+    driver.Execute("play");  // the page is finished and left, so the walk goes on from the menus
+    return out;
+}
+
 }  // namespace
 
 int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
@@ -78,6 +148,7 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
     FrameClock clock(driver.app().runtime());
     driver.Step(5);  // past the splash to the home screen
     double homeMegabytes = ResidentMegabytes();
+    nlohmann::json painting = MeasurePainting(driver, clock);
 
     nlohmann::json games = nlohmann::json::array();
     std::vector<std::string> errors;
@@ -127,6 +198,7 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
         {"longestOpenSequence", longestOpenSequence},
         {"games", games},
         {"errors", errors},
+        {"painting", painting},
     };
     for (const auto& [kind, worst] : busiest) out["busiest"][kind] = {{"p99", worst.first}, {"game", worst.second}};
     std::printf("%s\n", out.dump().c_str());

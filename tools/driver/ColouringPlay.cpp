@@ -27,31 +27,6 @@ constexpr int kGrid = 15;           // points a side when looking for a spot tha
 constexpr int kMaxFillsAtOnce = 3;  // the single-texture engine refuses more than four
 constexpr int kPatternPart = 1;     // the part that gets a pattern rather than a colour
 
-/// A point on screen where a press goes to `target`, searched from the middle of its collider outwards.
-std::optional<glm::vec2> SpotOn(Engine::Object& target) {
-    auto* collider = target.GetComponent<Engine::Collider2D>();
-    if (!collider) return std::nullopt;
-    auto [lo, hi] = collider->bounds();
-    std::optional<glm::vec2> best;
-    float bestDistance = 0;
-    const glm::vec2 middle = (lo + hi) * 0.5f;
-    for (int i = 1; i < kGrid; ++i)
-        for (int j = 1; j < kGrid; ++j) {
-            glm::vec2 world = lo + (hi - lo) * glm::vec2(float(i) / kGrid, float(j) / kGrid);
-            glm::vec2 screen = ScreenPoint(world);
-            if (Engine::Input::Get().Pick(screen) != &target) continue;
-            // Prefer a spot whose neighbours are the part's too: away from its outline.
-            const glm::vec2 step = (hi - lo) / float(kGrid);
-            bool inside = true;
-            for (glm::vec2 d :
-                 {glm::vec2(step.x, 0), glm::vec2(-step.x, 0), glm::vec2(0, step.y), glm::vec2(0, -step.y)})
-                inside = inside && Engine::Input::Get().Pick(ScreenPoint(world + d * 0.5f)) == &target;
-            float distance = glm::length(world - middle) - (inside ? 1000.0f : 0.0f);
-            if (!best || distance < bestDistance) best = screen, bestDistance = distance;
-        }
-    return best;
-}
-
 bool TapObject(Engine::Object* o, const Pointer& pointer) {
     if (!o) return false;
     auto rect = ScreenRect(*o);
@@ -191,6 +166,30 @@ bool PlaySingleTexture(MiniGame& game, const Pointer& pointer) {
 }
 
 }  // namespace
+
+std::optional<glm::vec2> SpotOn(Engine::Object& target) {
+    auto* collider = target.GetComponent<Engine::Collider2D>();
+    if (!collider) return std::nullopt;
+    auto [lo, hi] = collider->bounds();
+    std::optional<glm::vec2> best;
+    float bestDistance = 0;
+    const glm::vec2 middle = (lo + hi) * 0.5f;
+    for (int i = 1; i < kGrid; ++i)
+        for (int j = 1; j < kGrid; ++j) {
+            glm::vec2 world = lo + (hi - lo) * glm::vec2(float(i) / kGrid, float(j) / kGrid);
+            glm::vec2 screen = ScreenPoint(world);
+            if (Engine::Input::Get().Pick(screen) != &target) continue;
+            // Prefer a spot whose neighbours are the part's too: away from its outline.
+            const glm::vec2 step = (hi - lo) / float(kGrid);
+            bool inside = true;
+            for (glm::vec2 d :
+                 {glm::vec2(step.x, 0), glm::vec2(-step.x, 0), glm::vec2(0, step.y), glm::vec2(0, -step.y)})
+                inside = inside && Engine::Input::Get().Pick(ScreenPoint(world + d * 0.5f)) == &target;
+            float distance = glm::length(world - middle) - (inside ? 1000.0f : 0.0f);
+            if (!best || distance < bestDistance) best = screen, bestDistance = distance;
+        }
+    return best;
+}
 
 void RegisterColouringStrategies() {
     PlayStrategies::Register("VexoBase.Core.GameTemplates.Coloring.ColoringGameManager", PlayFreePage);
