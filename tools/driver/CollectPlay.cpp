@@ -43,6 +43,14 @@ bool Inside(const glm::vec4& r, float left, float right) {
     return r.x >= left && r.x + r.z <= right && r.y >= 0 && r.y + r.w <= float(s.y);
 }
 
+/// Where a press takes the good: its middle, when that lies between the scroll arrows and reaches it. A good at
+/// either end of the shelf never comes wholly clear of its arrow, so its middle is what counts.
+std::optional<glm::vec2> Grip(Engine::Object& item, float left, float right) {
+    auto middle = ReachableMiddle(item);
+    if (!middle || middle->x <= left || middle->x >= right) return std::nullopt;
+    return middle;
+}
+
 Engine::Object* Game() {
     Engine::Object* game = GameFlowManager::currentActivePrefab.get();
     return game && SceneName() == SceneLoader::CollectTheObjects_GameScene ? game : nullptr;
@@ -93,8 +101,8 @@ bool FillTheCart(App::Application& app, Engine::Object& game, const Pointer& poi
         if (!box || !box->enabled() || !picture || !picture->sprite || !wanted.count(picture->sprite->name())) continue;
         auto r = ScreenRect(*item);
         if (!r) continue;
-        if (Inside(*r, from, to)) {
-            glm::vec2 a = Middle(*r), b = Middle(*cart);
+        if (auto grip = Grip(*item, from, to)) {
+            glm::vec2 a = *grip, b = Middle(*cart);
             pointer.down(a);
             for (int i = 1; i <= kDragSteps; ++i) pointer.move(a + (b - a) * (float(i) / float(kDragSteps)));
             for (int i = 0; i < kHoldSteps; ++i) pointer.move(b);
