@@ -1,16 +1,30 @@
-// The real app, which says when its first frame is on screen: the benchmarks time its launch, and read its
-// memory and processor use on the home scene, beside the bare program's.
+// The real app, which says when its first frame is on screen: the benchmarks time its launch and read its memory
+// on the home scene, beside the bare program's. The home screen is never still (snow falls, clouds drift, the
+// play button shines), so on SIGUSR1 it goes to the selection screen, where processor use on a still screen is
+// read.
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
 #include "App/Application.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/GraphicsDevice.h"
+#include "Engine/Scene/Scene.h"
+
+namespace {
+std::atomic<bool> showStill{false};
+}
 
 int main(int argc, char** argv) {
     App::Options options;
     if (auto code = App::ParseOptions(argc, argv, options)) return *code;
     try {
         App::Application app(options);
+        std::signal(SIGUSR1, [](int) { showStill = true; });
+        app.runtime().AddHook(Engine::Runtime::Phase::Input, [&app] {
+            if (showStill.exchange(false)) app.runtime().scenes().Load("Selection");
+        });
         app.Frame(0);
         app.device().Present();
         std::printf("{\"firstFrame\": true}\n");

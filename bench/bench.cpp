@@ -112,8 +112,9 @@ double ProcessRssMegabytes(pid_t pid) {
 }
 
 // Starts `argv`, times it to the first line it prints (its first frame), lets it settle, then reads its memory
-// and its processor use over a still screen, and ends it.
-ProgramFigures MeasureProgram(std::vector<std::string> argv) {
+// and its processor use over a still screen, and ends it. With `askForStill`, it is sent SIGUSR1 after its
+// memory is read and given time to show its still screen.
+ProgramFigures MeasureProgram(std::vector<std::string> argv, bool askForStill = false) {
     ProgramFigures figures;
     int out[2];
     if (pipe(out) != 0) return {.error = "no pipe"};
@@ -139,6 +140,10 @@ ProgramFigures MeasureProgram(std::vector<std::string> argv) {
         figures.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
         figures.rssMegabytes = ProcessRssMegabytes(pid);
+        if (askForStill) {
+            kill(pid, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+        }
         double cpu = ProcessCpuSeconds(pid);
         auto from = Clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(kStillSeconds));
@@ -317,7 +322,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench: timing launches and reading still screens (%.0f s each)...\n",
                  kSettleSeconds + kStillSeconds);
     ProgramFigures bare = MeasureProgram({build + "/bench/supermarket-bare"});
-    ProgramFigures app = MeasureProgram({build + "/supermarket-bench-app", "--data-dir", DataDir().string()});
+    ProgramFigures app =
+        MeasureProgram({build + "/supermarket-bench-app", "--data-dir", DataDir().string()}, /*askForStill=*/true);
     fs::remove_all(DataDir());
     std::fprintf(stderr, "bench: playing every game twice...\n");
     nlohmann::json played = PlayedFigures(build);
@@ -368,7 +374,7 @@ int main(int argc, char** argv) {
                      frameFigures.runtimeAllocationsPerFrame)},
         {"frame without the rasteriser, busiest game", "1 ms at p99", fmt::format("{:.2f} ms p99", worstFrame)},
         {"  busiest game that neither paints nor traces", "1 ms at p99", busiest("other")},
-        {"a still screen", "2 % of one core",
+        {"a still screen (selection)", "2 % of one core",
          fmt::format("{:.2f} % (bare, drawing each frame: {:.2f} %)", app.cpuPercent, bare.cpuPercent)},
         {"loading and creating a scene (home)", "100 ms", fmt::format("{:.2f} ms", sceneLoadMilliseconds)},
         {"loading and creating a game", "100 ms",

@@ -171,6 +171,14 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOGamePlaySetup.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOMoveObjectToTarget.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOScrollEvent.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOSetupListItem.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/GameFlowManager.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/SceneLoader.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/ScrollWithButtons.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/ThoughBubbleManager.h"
 #include "_SuperMarket/Scripts/EggPackingHandler.h"
 #include "_SuperMarket/Scripts/FruitCollectHandler.h"
 #include "_SuperMarket/Scripts/FruitPackingHandler.h"
@@ -182,7 +190,17 @@
 #include "_SuperMarket/Scripts/ObjectController.h"
 #include "_SuperMarket/Scripts/ObjectSpawner.h"
 #include "_SuperMarket/Scripts/ObjectsData.h"
+#include "_SuperMarket/Scripts/OddOneOut/OddOutHandler.h"
+#include "_SuperMarket/Scripts/OddOneOut/ShelfSpawnMove.h"
 #include "_SuperMarket/Scripts/ParticleEffectPlayer.h"
+#include "_SuperMarket/Scripts/ScanningThemeManager.h"
+#include "_SuperMarket/Scripts/ShelfGames/FinalShelfHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfArrangmentHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfCleaningHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfColorSorting.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfSetUp.h"
+#include "_SuperMarket/Scripts/ShelfGames/ShelfSortingHandler.h"
+#include "_SuperMarket/Scripts/ShelfGames/SizeSortingHandler.h"
 #include "_SuperMarket/Scripts/SpriteSetter.h"
 #include "_SuperMarket/Scripts/TaggedBodyTriggers.h"
 #include "_SuperMarket/Scripts/ThaughtManager.h"
@@ -208,6 +226,18 @@ void RegisterMarketAndProduce() {
     RegisterType<WeighingScaleHandler>("WeighingScaleHandler");
     RegisterType<SuperMarket::ScaleIndicator>("ScaleIndicator");
     RegisterType<EggPackingHandler>("EggPackingHandler");
+    RegisterType<CollectTheObjects::SceneLoader>("SceneLoader");
+    RegisterType<CollectTheObjects::HomeSceneManager>("HomeSceneManager");
+    RegisterType<CollectTheObjects::GameFlowManager>("GameFlowManager");
+    RegisterType<CollectTheObjects::GameFlowRelay>("GameFlowRelay");
+    RegisterType<CollectTheObjects::CTOGamePlaySetup>("CTOGamePlaySetup");
+    RegisterType<CollectTheObjects::CTOSetupListItem>("CTOSetupListItem");
+    RegisterType<CollectTheObjects::CTOMoveObjectToTarget>("CTOMoveObjectToTarget");
+    RegisterType<CollectTheObjects::ThoughBubbleManager>("ThoughBubbleManager");
+    RegisterType<CollectTheObjects::ScrollWithButtons>("ScrollWithButtons");
+    RegisterType<CollectTheObjects::ScrollButtonHandler>("ScrollButtonHandler");
+    RegisterType<CollectTheObjects::CTOScrollEvent>("CTOScrollEvent");
+    RegisterType<CollectTheObjects::ItemTapScript>("ItemTapScript");
 }
 
 // The interaction kit, its tools and the game helpers.
@@ -358,6 +388,21 @@ void RegisterSuperMarket() {
     RegisterType<TaggedBodyTriggers>("TaggedBodyTriggers");
     RegisterType<SuperMarket::ParticleEffectPlayer>("SuperMarket.ParticleEffectPlayer");
     RegisterType<SuperMarket::UIFloatingEffect>("SuperMarket.UIFloatingEffect");
+    // The shelf games.
+    RegisterType<ShelfSpawnMove>("ShelfSpawnMove");
+    RegisterType<CorrectAns>("CorrectAns");
+    RegisterType<OddOutHandler>("OddOutHandler");
+    RegisterType<MoveShelves>("MoveShelves");
+    RegisterType<BgScroll>("BgScroll");
+    RegisterType<ScanningThemeManager>("ScanningThemeManager");
+    RegisterType<MonitorTag>("MonitorTag");
+    RegisterType<ShelfArrangmentHandler>("ShelfArrangmentHandler");
+    RegisterType<ShelfColorSorting>("ShelfColorSorting");
+    RegisterType<ShelfSortingHandler>("ShelfSortingHandler");
+    RegisterType<SizeSortingHandler>("SizeSortingHandler");
+    RegisterType<FinalShelfHandler>("FinalShelfHandler");
+    RegisterType<ShelfCleaningHandler>("ShelfCleaningHandler");
+    RegisterType<ShelfSetUp>("ShelfSetUp");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -58,10 +60,11 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     for (auto& s : list["sequences"]) {
         if (s["name"] == "Sequence_QuickShop") {
             quickShop = true;
-            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "CardPayment"}));
+            EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "CardPayment", "SortByKind"}));
         }
-        // A sequence whose games are still to be built is not in the menus.
-        EXPECT_NE(s["name"], "Sequence_Collect");
+        // A sequence whose games are still to be built (it plays the fixture games) is not in the menus.
+        for (const char* fixture : {"Fixture_Stars", "Fixture_Basket"})
+            EXPECT_EQ(std::count(s["games"].begin(), s["games"].end(), fixture), 0) << s["name"];
     }
     EXPECT_TRUE(quickShop);
     std::set<std::string> names;
@@ -76,6 +79,7 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
     EXPECT_EQ(opened["blocked"], false);
     EXPECT_EQ(Do("play")["game"], "Checkout_Quick");
     EXPECT_EQ(Do("play")["game"], "CardPayment");
+    EXPECT_EQ(Do("play")["game"], "SortByKind");
     json over = Do("play");
     EXPECT_TRUE(over["game"].is_null());
 
@@ -107,7 +111,8 @@ TEST_F(RoadDriver, PlayFallsBackToTappingAndARegisteredStrategyTakesOver) {
     const int bubbleMoves = moves;
     Do("play");
     Do("play");
-    EXPECT_EQ(moves, bubbleMoves);  // the checkout and the card payment play by their own strategies
+    Do("play");
+    EXPECT_EQ(moves, bubbleMoves);  // the checkout, the card payment and the kind sort play by their own strategies
     json none = json::parse(driver->Execute("play"));
     EXPECT_FALSE(none["ok"].get<bool>());
 }

@@ -88,7 +88,7 @@ void BillingGameHandler::ShowDisplayImage() {
         Tweens::Scale(displaySprite->transform(), MonitorScale(), 0.2f);
     }
     if (CounterRefPoint) {
-        CounterRefPoint->SetTagToCompare(_currentSprite);
+        if (SetsCounterTag()) CounterRefPoint->SetTagToCompare(_currentSprite);
         CounterRefPoint->SetAcceptObjects(true);
     }
     ++_trackingIndex;
@@ -113,8 +113,7 @@ void BillingGameHandler::ShowLightEffect(Engine::Object* go) {
     Engine::Handle<BillingGameHandler> self(this);
     Engine::Handle<Engine::Object> item(go);
     auto beep = [self] {
-        if (self && self->miniGameAudioHandlerl && self->beepSound)
-            self->miniGameAudioHandlerl->PlaySound(self->beepSound);
+        if (self) self->Beep();
     };
     auto done = [self, item] {
         if (self) self->SendOut(item.get());
@@ -136,6 +135,10 @@ void BillingGameHandler::ShowLightEffect(Engine::Object* go) {
     s.Append(up);
     s.Append(Tweens::Fade(*light, 0, 0.4f));
     s.OnComplete(done);
+}
+
+void BillingGameHandler::Beep() {
+    if (miniGameAudioHandlerl && beepSound) miniGameAudioHandlerl->PlaySound(beepSound);
 }
 
 void BillingGameHandler::SendOut(Engine::Object* go) {

@@ -60,15 +60,18 @@ protected:
     virtual float ItemScaleOnTheWay() const { return 0.5f; }
     virtual float MonitorScale() const { return displayImageVal; }
     virtual bool BeepAsLightStarts() const { return true; }
+    virtual bool SetsCounterTag() const { return true; }
+    /// The scanner's beep, through the game's sound player.
+    virtual void Beep();
+    /// Lays the list out in the cart.
+    virtual void FillCart();
+    /// After the light: the monitor goes blank and shows the next item; the scanned one goes.
+    virtual void SendOut(Engine::Object* go);
 
     int _trackingIndex = 0;
     std::string _currentSprite;
     SpriteList selectedObjectSprites;
     std::vector<std::string> selectedObjectNames;
-
-private:
-    void FillCart();
-    void SendOut(Engine::Object* go);
 };
 
 /// The checkout of the list as it is: no down picks, the belt's picture scrolls, a smaller item on the way.
