@@ -106,6 +106,10 @@
 #include "VexoBase/GameTemplates/DrivingTwoLanes/DTLManager.h"
 #include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObject.h"
 #include "VexoBase/GameTemplates/DrivingTwoLanes/InteractableObjectHandler.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleParts/JigsawPuzzlePartsManager.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleRandom/GameInitializer.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleRandom/JigsawRandomGameManager.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleSimple/ApplySprites.h"
 #include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
@@ -506,6 +510,14 @@ void RegisterComponents() {
         "VexoBase.Core.GameTemplates.Maze.MazeGameManager");
     RegisterType<VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager>(
         "VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager");
+    RegisterType<VexoBase::Core::GameTemplates::JigsawPuzzleRandom::JigsawRandomGameManager>(
+        "VexoBase.Core.GameTemplates.JigsawPuzzleRandom.JigsawRandomGameManager");
+    RegisterType<VexoBase::Core::GameTemplates::JigsawPuzzleRandom::GameInitializer>(
+        "VexoBase.Core.GameTemplates.JigsawPuzzleRandom.GameInitializer");
+    RegisterType<VexoBase::Core::GameTemplates::JigsawPuzzleParts::JigsawPuzzlePartsManager>(
+        "VexoBase.Core.GameTemplates.JigsawPuzzleParts.JigsawPuzzlePartsManager");
+    RegisterType<VexoBase::JigsawPuzzleSimple::Scripts::ApplySprites>(
+        "VexoBase.JigsawPuzzleSimple.Scripts.ApplySprites");
     RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox>(
         "VexoBase.GameTemplates.Matching.Scripts.MatchingGameBox");
     RegisterType<VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame>(

@@ -297,6 +297,59 @@ class FigureTest(unittest.TestCase):
                     fixture.close()
 
 
+class JigsawTest(unittest.TestCase):
+    PICTURE = solid_svg(840, 600, "#ff0000")
+
+    def description(self, kind, grid):
+        return f"kind: {kind}\npicture: pictures/red\ngrid: {grid}\n"
+
+    def test_the_pieces_cover_the_picture_once_with_tabs_fitting_blanks(self):
+        for kind in ("random", "parts"):
+            with self.subTest(kind=kind):
+                fixture = Fixture(dict(FIXTURE, **{"art/pictures/red.svg": self.PICTURE,
+                                                   "templates/jigsaw/JigsawRed.jigsaw.yaml":
+                                                       self.description(kind, "[3, 2]")}))
+                try:
+                    run = fixture.run()
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                    catalogue = fixture.catalogue()
+                    self.assertIn("Assets/templates/jigsaw/JigsawRed.prefab", catalogue)
+                    opaque = 0
+                    for i in range(6):
+                        loc = catalogue[f"Assets/art/jigsaw/JigsawRed/piece{i}.png"]
+                        x, y, w, h = loc["rect"]
+                        self.assertGreater(w, 280)  # room for the tabs around the cell
+                        self.assertGreater(h, 300)
+                        with open(os.path.join(fixture.out, loc["file"]), "rb") as f:
+                            width, _, rgba = bake.png_read(f.read())
+                        opaque += sum(1 for py in range(y, y + h) for px in range(x, x + w)
+                                      if rgba[(py * width + px) * 4 + 3] > 128)
+                    # Every tab fills a blank of its neighbour: together the pieces are the picture, give or take
+                    # their soft edges.
+                    self.assertAlmostEqual(opaque / (840 * 600), 1, delta=0.02)
+                    with open(os.path.join(fixture.out, "templates/jigsaw/JigsawRed.yaml")) as f:
+                        text = f.read()
+                    self.assertIn("jigsaw/Jigsaw" + ("Random" if kind == "random" else "Parts"), text)
+                finally:
+                    fixture.close()
+
+    def test_refuses_pieces_too_small_to_take_and_a_missing_picture(self):
+        for desc, message in [(self.description("random", "[5, 2]"), "a child needs 1.4"),
+                              (self.description("random", "[4, 3]"), "2 to 10 pieces"),
+                              (self.description("slide", "[2, 2]"), "kind must be"),
+                              (self.description("parts", "[2, 2]").replace("red", "blue"), "no picture")]:
+            with self.subTest(desc=desc):
+                fixture = Fixture(dict(FIXTURE, **{"art/pictures/red.svg": self.PICTURE,
+                                                   "templates/jigsaw/JigsawRed.jigsaw.yaml": desc}))
+                try:
+                    run = fixture.run()
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn("JigsawRed.jigsaw.yaml", run.stderr)
+                    self.assertIn(message, run.stderr)
+                finally:
+                    fixture.close()
+
+
 class SoundTest(unittest.TestCase):
     def test_a_tune_loops_at_its_musical_length(self):
         fixture = Fixture({"sounds/music/Tune.abc": TUNE})

@@ -4,28 +4,38 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Tween/TransformTweens.h"
+#include "Engine/Tween/TweenManager.h"
 #include "Road.h"
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleParts/JigsawPuzzlePartsManager.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleRandom/JigsawRandomGameManager.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/GameTemplates/Maze/MazeGameManager.h"
 #include "VexoBase/GameTemplates/SlidePuzzle/SlidePuzzleManager.h"
+#include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
 
 namespace Driver {
 namespace {
 
+using VexoBase::Core::GameTemplates::JigsawPuzzleParts::JigsawPuzzlePartsManager;
+using VexoBase::Core::GameTemplates::JigsawPuzzleRandom::JigsawRandomGameManager;
 using VexoBase::Core::GameTemplates::Maze::MazeGameManager;
 using VexoBase::Core::GameTemplates::SlidePuzzle::SlidePuzzleManager;
 using VexoBase::Core::Scripts::MiniGame;
 using VexoBase::GameTemplates::ConnectTheDots::Scripts::CTDHandler;
 using VexoBase::GameTemplates::Matching::Scripts::MatchingGameBox;
 using VexoBase::GameTemplates::Matching::Scripts::MatchingMiniGame;
+using VexoBase::GameUtils::Scripts::Basic::Container;
+using VexoBase::GameUtils::Scripts::Basic::Draggable;
 
 constexpr int kDragSteps = 10;      // frames of the pen's way from one dot to the next
 constexpr float kRestOnDot = 0.4f;  // seconds the pen rests on a dot before the finger lifts
 constexpr int kStepsPerTile = 4;    // frames of the finger's way from one maze tile to the next
 constexpr float kPoppedIn = 0.01f;  // how near its own size a maze must be before the finger goes on it
+constexpr float kSettled = 0.01f;   // units or scale a jigsaw piece may still be from where it waits
 
 glm::vec2 ToScreen(glm::vec3 world) {
     Engine::Camera* camera = Engine::Camera::main();
@@ -120,12 +130,74 @@ bool PlaySlidePuzzle(MiniGame& game, const Pointer& pointer) {
     return false;
 }
 
+/// Whether a jigsaw piece waits to be taken: the game has begun, and the piece is draggable, not held, not moving
+/// or growing (nor about to) and where it waits.
+bool Waiting(MiniGame& game, const Draggable& piece, glm::vec3 localPosition, glm::vec3 localScale) {
+    const Engine::Transform& t = piece.transform();
+    return game.hasBegun() && piece.isDraggable && !piece.IsPointerDown() &&
+           !Engine::Tweens::Manager().IsTweening(&t) && glm::length(t.localPosition() - localPosition) < kSettled &&
+           glm::length(t.localScale() - localScale) < kSettled;
+}
+
+/// The first wrong move of each jigsaw, so that its refusal is seen once before the puzzle is finished.
+bool FirstMoveOf(MiniGame& game) {
+    static Engine::Handle<MiniGame> triedWrong;
+    if (triedWrong.get() == &game) return false;
+    triedWrong = Engine::Handle<MiniGame>(&game);
+    return true;
+}
+
+/// A jigsaw whose pieces slide in: once they have, one piece to a wrong place (it goes back), then each piece to
+/// its own place.
+bool PlayJigsawRandom(MiniGame& game, const Pointer& pointer) {
+    auto* jigsaw = game.object().GetComponent<JigsawRandomGameManager>();
+    if (!jigsaw || jigsaw->complete()) return false;
+    const auto& pieces = jigsaw->pieces();
+    const auto& targets = jigsaw->targets();
+    for (std::size_t i = 0; i < pieces.size() && i < targets.size(); ++i) {
+        const Draggable* piece = pieces[i].get();
+        const Container* target = targets[i].get();
+        if (!piece || !target || !target->acceptObjects) continue;
+        if (!Waiting(game, *piece, glm::vec3(0, 0, piece->transform().localPosition().z),
+                     piece->transform().localScale()))
+            return false;
+        const std::size_t to = FirstMoveOf(game) && targets.size() > 1 ? (i + 1) % targets.size() : i;
+        DragAndRest(ToScreen(piece->transform().position()), ToScreen(targets[to]->transform().position()), pointer);
+        return true;
+    }
+    return false;
+}
+
+/// A jigsaw of parts: once they have popped in, one part to a wrong slot (it goes back), then each to its own.
+bool PlayJigsawParts(MiniGame& game, const Pointer& pointer) {
+    auto* jigsaw = game.object().GetComponent<JigsawPuzzlePartsManager>();
+    if (!jigsaw || jigsaw->finished() || !jigsaw->_splitArea) return false;
+    std::vector<Engine::Object*> slots;
+    for (const auto& child : jigsaw->_splitArea->object().children())
+        if (child->GetComponent<Container>()) slots.push_back(child.get());
+    for (std::size_t i = 0; i < jigsaw->_parts.size() && i < jigsaw->_partsData.size(); ++i) {
+        Engine::Object* part = jigsaw->_parts[i].get();
+        auto* draggable = part ? part->GetComponent<Draggable>() : nullptr;
+        // A placed part has left the split area for its slot.
+        if (!draggable || part->parent() != &jigsaw->_splitArea->object()) continue;
+        const auto& data = jigsaw->_partsData[i];
+        if (i >= slots.size() || !Waiting(game, *draggable, data.LocalPosition, data.LocalScale)) return false;
+        const std::size_t to = FirstMoveOf(game) && slots.size() > 1 ? (i + 1) % slots.size() : i;
+        DragAndRest(ToScreen(part->transform().position()), ToScreen(slots[to]->transform().position()), pointer);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterPuzzleStrategies() {
     PlayStrategies::Register("VexoBase.GameTemplates.ConnectTheDots.Scripts.CTDHandler", PlayConnectTheDots);
     PlayStrategies::Register("VexoBase.GameTemplates.Matching.Scripts.MatchingMiniGame", PlayMatching);
     PlayStrategies::Register("VexoBase.Core.GameTemplates.SlidePuzzle.SlidePuzzleManager", PlaySlidePuzzle);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.JigsawPuzzleRandom.JigsawRandomGameManager",
+                             PlayJigsawRandom);
+    PlayStrategies::Register("VexoBase.Core.GameTemplates.JigsawPuzzleParts.JigsawPuzzlePartsManager", PlayJigsawParts);
     PlayStrategies::Register("VexoBase.Core.GameTemplates.Maze.MazeGameManager",
                              [](MiniGame& game, const Pointer& pointer) {
                                  auto* manager = game.object().GetComponent<MazeGameManager>();
