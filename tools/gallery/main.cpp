@@ -52,12 +52,14 @@ int main(int argc, char** argv) {
             options.seed = 1;
             options.contentDir = content;
             options.dataDir = data.string();
-            Driver::Driver driver(options);
-            for (const std::string& scene : driver.app().sceneNames()) {
-                driver.app().runtime().scenes().Load(scene);
-                driver.Step(kSettleSeconds);
-                if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return 1;
-                ++shots;
+            {
+                Driver::Driver driver(options);  // one runtime at a time: it goes before the games' run
+                for (const std::string& scene : driver.app().sceneNames()) {
+                    driver.app().runtime().scenes().Load(scene);
+                    driver.Step(kSettleSeconds);
+                    if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return 1;
+                    ++shots;
+                }
             }
             // Each game as the child first sees it; `play` wins it and the next begins. A new run walks the menus
             // as a child would, from the splash on.
