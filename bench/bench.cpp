@@ -388,6 +388,10 @@ int main(int argc, char** argv) {
          fmt::format("{:.1f} ms, the longest frame of opening a sequence ({})", number("longestOpen"),
                      played.value("longestOpenSequence", ""))},
         {"regions of a 2048 x 2048 picture", "60 ms, linear", perMegapixel},
+        {"a shipped page ready to paint", "1 s after the cover lifts",
+         played.contains("painting") && played["painting"].contains("readySeconds")
+             ? fmt::format("{:.2f} s after the bear page begins", played["painting"]["readySeconds"].get<double>())
+             : std::string("not measured")},
         {"a frame of brush", "4 ms", painted("brush")},
         {"a frame of bucket", "4 ms", painted("bucket")},
         {"  busiest colouring game, all its frames", "", busiest("colouring")},

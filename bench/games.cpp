@@ -96,11 +96,15 @@ nlohmann::json Figures(const std::vector<double>& frames) {
 nlohmann::json MeasurePainting(Driver::Driver& driver, FrameClock& clock) {
     nlohmann::json opened = nlohmann::json::parse(driver.Execute("open Sequence_PaintBear"));
     if (!opened["ok"].get<bool>()) return {{"error", opened["error"]}};
-    driver.Step(2);
     App::Application& app = driver.app();
     Engine::Object* page = Driver::FindActive(app, kPaintedPage);
     auto* manager = page ? page->GetComponent<VexoBase::Core::GameTemplates::Coloring::ColoringGameManager>() : nullptr;
     auto* engine = manager ? manager->_coloringManger.get() : nullptr;
+    // From the game's beginning (the cover lifts then) to the page taking paint, in game time.
+    int waited = 0;
+    while (engine && !engine->Loaded() && waited < kMaxFillFrames) driver.Step(Driver::Driver::kFrame), ++waited;
+    double ready = waited * double(Driver::Driver::kFrame);
+    driver.Step(2);
     Engine::Object* brush = page ? page->Find("Tools/Brush") : nullptr;
     Engine::Object* bucket = page ? page->Find("Tools/Bucket") : nullptr;
     Engine::Object* first = engine ? engine->object().Find("Part_0") : nullptr;
@@ -114,6 +118,7 @@ nlohmann::json MeasurePainting(Driver::Driver& driver, FrameClock& clock) {
     const glm::vec2 strokeAt = stroke.value(), fillAt = fill.value();
 
     nlohmann::json out;
+    out["readySeconds"] = ready;
     Tap(driver, Middle(*brushRect));
     driver.Down(strokeAt.x, strokeAt.y);
     clock.Begin();
