@@ -20,5 +20,12 @@ install(DIRECTORY ${SUPERMARKET_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADI
     PATTERN "*.cmake" EXCLUDE
     PATTERN "CTestTestfile.cmake" EXCLUDE)
 install(DIRECTORY ${SUPERMARKET_CONTENT_DIR}/licences/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/supermarket/licences)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/supermarket.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SUPERMARKET_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${SUPERMARKET_ICON_SIZE}x${SUPERMARKET_ICON_SIZE}/apps)
+set(SUPERMARKET_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${SUPERMARKET_ICON_SIZE}x${SUPERMARKET_ICON_SIZE}/apps)
+# The entry names the program and the icon by full path, so that it works under any prefix, /opt too, where
+# neither PATH nor the icon theme would find them. It is written at install time, when the prefix is known.
+install(CODE "
+    set(SUPERMARKET_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/supermarket\")
+    set(SUPERMARKET_ICON_PATH \"\${CMAKE_INSTALL_PREFIX}/${SUPERMARKET_ICON_DIR}/supermarket.png\")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/supermarket.desktop.in ${CMAKE_BINARY_DIR}/supermarket.desktop @ONLY)")
+install(FILES ${CMAKE_BINARY_DIR}/supermarket.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SUPERMARKET_ICON} DESTINATION ${SUPERMARKET_ICON_DIR})

@@ -180,6 +180,9 @@ class BakeTest(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(self.fixture.out, "fonts", "Quicksand-Bold.ttf")))
         self.assertTrue(os.path.exists(os.path.join(self.fixture.out, "settings.json")))
         self.assertEqual(len(os.listdir(os.path.join(self.fixture.out, "licences"))), 4)
+        # The picture pack ships no licence file of its own: the full text of the one that it names stands in.
+        with open(os.path.join(self.fixture.out, "licences", "pictures-noto-emoji.txt")) as f:
+            self.assertIn("Apache License", f.read())
 
     def test_a_second_run_does_nothing(self):
         self.assertEqual(self.fixture.run().returncode, 0)
