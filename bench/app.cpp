@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
         App::Application app(options);
         std::signal(SIGUSR1, [](int) { showStill = true; });
         app.runtime().AddHook(Engine::Runtime::Phase::Input, [&app] {
-            if (showStill.exchange(false)) app.runtime().scenes().Load("Selection");
+            // Asked for while the splash still runs, it waits for the home screen, which the splash loads.
+            if (showStill && app.runtime().scenes().active().name() == "Home") {
+                showStill = false;
+                app.runtime().scenes().Load("Selection");
+            }
         });
         app.Frame(0);
         app.device().Present();
