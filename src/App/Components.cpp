@@ -167,6 +167,14 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/CashCounterThemeManager.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOGamePlaySetup.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOMoveObjectToTarget.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOScrollEvent.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOSetupListItem.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/GameFlowManager.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/SceneLoader.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/ScrollWithButtons.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/ThoughBubbleManager.h"
 #include "_SuperMarket/Scripts/EggPackingHandler.h"
 #include "_SuperMarket/Scripts/FruitCollectHandler.h"
 #include "_SuperMarket/Scripts/FruitPackingHandler.h"
@@ -214,6 +222,18 @@ void RegisterMarketAndProduce() {
     RegisterType<WeighingScaleHandler>("WeighingScaleHandler");
     RegisterType<SuperMarket::ScaleIndicator>("ScaleIndicator");
     RegisterType<EggPackingHandler>("EggPackingHandler");
+    RegisterType<CollectTheObjects::SceneLoader>("SceneLoader");
+    RegisterType<CollectTheObjects::HomeSceneManager>("HomeSceneManager");
+    RegisterType<CollectTheObjects::GameFlowManager>("GameFlowManager");
+    RegisterType<CollectTheObjects::GameFlowRelay>("GameFlowRelay");
+    RegisterType<CollectTheObjects::CTOGamePlaySetup>("CTOGamePlaySetup");
+    RegisterType<CollectTheObjects::CTOSetupListItem>("CTOSetupListItem");
+    RegisterType<CollectTheObjects::CTOMoveObjectToTarget>("CTOMoveObjectToTarget");
+    RegisterType<CollectTheObjects::ThoughBubbleManager>("ThoughBubbleManager");
+    RegisterType<CollectTheObjects::ScrollWithButtons>("ScrollWithButtons");
+    RegisterType<CollectTheObjects::ScrollButtonHandler>("ScrollButtonHandler");
+    RegisterType<CollectTheObjects::CTOScrollEvent>("CTOScrollEvent");
+    RegisterType<CollectTheObjects::ItemTapScript>("ItemTapScript");
 }
 
 // The interaction kit, its tools and the game helpers.

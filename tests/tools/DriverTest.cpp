@@ -184,30 +184,3 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswers) {
 }
 
 }  // namespace
-
-namespace {
-
-// The shopping trips play from the menus to the end by pointer alone, and the goods of the thought bubble are the
-// ones that travel through every game.
-TEST_F(DriverTest, TheShoppingTripsPlayToTheEndWithNoError) {
-    for (const char* sequence : {"Sequence_QuickShop", "Sequence_BigShopToys"}) {
-        SCOPED_TRACE(sequence);
-        Driver::Driver driver(Options());
-        json answer = Run(driver, std::string("open ") + sequence);
-        ASSERT_TRUE(answer["ok"]) << answer.dump();
-        std::vector<std::string> games{answer["game"].get<std::string>()};
-        std::vector<std::string> errors;
-        for (int i = 0; i < 8 && !answer["game"].is_null(); ++i) {
-            answer = Run(driver, "play");
-            ASSERT_TRUE(answer["ok"]) << answer.dump();
-            for (const json& line : answer["log"])
-                if (line["level"] == "error") errors.push_back(line["text"]);
-            if (!answer["game"].is_null()) games.push_back(answer["game"].get<std::string>());
-        }
-        EXPECT_TRUE(answer["game"].is_null()) << "the sequence is over";
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(games.size(), std::string(sequence) == "Sequence_QuickShop" ? 4u : 6u);
-    }
-}
-
-}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -60,8 +62,9 @@ TEST_F(RoadDriver, ListsOpensAndPlaysTheMenusSequencesAndGoesBackHomeByTheButton
             quickShop = true;
             EXPECT_EQ(s["games"], json({"QuickList_Thought", "Checkout_Quick", "CardPayment", "SortByKind"}));
         }
-        // A sequence whose games are still to be built is not in the menus.
-        EXPECT_NE(s["name"], "Sequence_Collect");
+        // A sequence whose games are still to be built (it plays the fixture games) is not in the menus.
+        for (const char* fixture : {"Fixture_Stars", "Fixture_Basket"})
+            EXPECT_EQ(std::count(s["games"].begin(), s["games"].end(), fixture), 0) << s["name"];
     }
     EXPECT_TRUE(quickShop);
     std::set<std::string> names;

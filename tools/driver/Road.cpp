@@ -1,5 +1,6 @@
 #include "Road.h"
 
+#include "CollectPlay.h"
 #include "ColouringPlay.h"
 #include "DressUpPlay.h"
 #include "Driver.h"
@@ -251,7 +252,8 @@ std::vector<MenuSequence> ReadMenus(App::Application& app) {
     auto add = [&](MenuSequence entry) {
         for (const MenuSequence& m : menus)
             if (m.name == entry.name) return;
-        entry.games = GamesOf(entry.name, env);
+        auto flowData = entry.flow && env.findTemplate ? env.findTemplate(entry.name) : nullptr;
+        entry.games = flowData ? CollectFlowGames(*flowData, env) : GamesOf(entry.name, env);
         menus.push_back(std::move(entry));
     };
     const Engine::Node* objects = data.IsList() ? &data : data.Find("objects");
@@ -274,12 +276,13 @@ std::vector<MenuSequence> ReadMenus(App::Application& app) {
                     auto screen = env.findTemplate ? env.findTemplate(Text(*prefab)) : nullptr;
                     if (!screen) continue;
                     Walk(*screen, env, [&](const Engine::Node& button, const std::string& name) {
-                        if (ComponentsNamed(button, "SubSelectionButton", env).empty()) return;
+                        bool flow = !ComponentsNamed(button, "GameFlowRelay", env).empty();
+                        if (ComponentsNamed(button, "SubSelectionButton", env).empty() && !flow) return;
                         std::string game;
                         int index = 0;
                         bool hasIndex = false;
                         if (VexoBase::MainApp::SubSelectionSceneHandler::ParseButtonName(name, game, index, hasIndex))
-                            add({game, {}, tileName, name});
+                            add({game, {}, tileName, name, flow});
                     });
                 }
             }
@@ -338,7 +341,7 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
     float until = Now() + kOpenLimit;
     while (Now() < until) {
         Settle(pointer, kOpenLimit);
-        if (FirstGameBegun(name)) return {};
+        if (FirstGameBegun(name) || (entry->flow && !CollectGameName().empty())) return {};
         std::string scene = SceneName();
         bool acted = false;
         // The rating question that a finished sequence may ask is for grown-ups: the driver answers it later.
@@ -369,6 +372,8 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
                     : std::string();
             if (running != name || (runner && runner->sequenceOver()))
                 acted = Press(FindActive(app, "BackButton"), pointer);
+        } else if (IsCollectScene(scene)) {
+            acted = entry->flow ? OpenCollectStep(app, pointer) : Press(FindActive(app, "BackButton"), pointer);
         } else if (scene == "MoreApps") {
             acted = Press(FindActive(app, "BackButton"), pointer);
         }
@@ -377,7 +382,8 @@ std::string OpenSequence(App::Application& app, const Pointer& pointer, const st
     return "the sequence \"" + name + "\" did not begin within " + std::to_string(int(kOpenLimit)) + " s";
 }
 
-std::string PlayCurrentGame(App::Application&, const Pointer& pointer) {
+std::string PlayCurrentGame(App::Application& app, const Pointer& pointer) {
+    if (IsCollectScene(SceneName())) return PlayCollectGame(app, pointer);
     GameSequenceHandler* runner = Runner();
     MiniGame* start = runner ? runner->currentGame() : nullptr;
     if (!runner || !start || runner->sequenceOver()) return "no game is running";
@@ -400,6 +406,7 @@ std::string PlayCurrentGame(App::Application&, const Pointer& pointer) {
 }
 
 std::string CurrentGameName() {
+    if (IsCollectScene(SceneName())) return CollectGameName();
     GameSequenceHandler* runner = Runner();
     if (!runner || runner->sequenceOver()) return {};
     MiniGame* game = runner->currentGame();
@@ -408,7 +415,7 @@ std::string CurrentGameName() {
 
 bool TouchBlocked() {
     PluginManager* facade = PluginManager::Instance();
-    return facade && facade->IsTouchEnabled();
+    return (facade && facade->IsTouchEnabled()) || CollectTouchBlocked();
 }
 
 namespace {

@@ -41,6 +41,7 @@ struct MenuSequence {
     std::vector<std::string> games;  // a random position lists its choices joined by "|"
     std::string tile;                // the selection tile's object
     std::string button;              // the sub-selection button's object; empty when the tile opens it
+    bool flow = false;               // the older collect flow, which runs on scenes of its own
 };
 
 /// Reads the menus' data: the selection scene's tiles, the category screens' buttons and the sequences' games.

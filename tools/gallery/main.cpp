@@ -1,8 +1,10 @@
-// `make gallery`: a screenshot of every scene at 4:3, 16:9 and 21:9, through the driver, into one folder.
+// `make gallery`: a screenshot of every scene, and of every game of every sequence that the menus reach (soon after
+// it begins), at 4:3, 16:9 and 21:9, through the driver, into one folder.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,18 @@ struct Shape {
     glm::ivec2 size;
 };
 constexpr Shape kShapes[] = {{"4x3", {1440, 1080}}, {"16x9", {1920, 1080}}, {"21x9", {2520, 1080}}};
-constexpr float kSettleSeconds = 1.0f;  // for the scene's opening motion to end
+constexpr float kSettleSeconds = 1.0f;      // for the scene's opening motion to end
+constexpr float kGameSettleSeconds = 2.0f;  // for a game's cover to lift and its pieces to come in
+
+bool Shot(Driver::Driver& driver, const std::filesystem::path& file) {
+    std::string answer = driver.Execute("shot " + file.string());
+    if (answer.find("\"ok\":true") == std::string::npos) {
+        std::fprintf(stderr, "supermarket-gallery: %s\n", answer.c_str());
+        return false;
+    }
+    std::printf("%s\n", file.string().c_str());
+    return true;
+}
 
 }  // namespace
 
@@ -43,14 +56,25 @@ int main(int argc, char** argv) {
             for (const std::string& scene : driver.app().sceneNames()) {
                 driver.app().runtime().scenes().Load(scene);
                 driver.Step(kSettleSeconds);
-                auto file = std::filesystem::path(out) / (scene + "-" + shape.name + ".png");
-                std::string answer = driver.Execute("shot " + file.string());
-                if (answer.find("\"ok\":true") == std::string::npos) {
-                    std::fprintf(stderr, "supermarket-gallery: %s\n", answer.c_str());
-                    return 1;
-                }
-                std::printf("%s\n", file.string().c_str());
+                if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return 1;
                 ++shots;
+            }
+            // Each game as the child first sees it; `play` wins it and the next begins. A new run walks the menus
+            // as a child would, from the splash on.
+            Driver::Driver player(options);
+            auto list = nlohmann::json::parse(player.Execute("list"));
+            for (const auto& sequence : list["sequences"]) {
+                auto answer = nlohmann::json::parse(player.Execute("open " + sequence["name"].get<std::string>()));
+                while (answer["ok"].get<bool>() && answer["game"].is_string()) {
+                    std::string game = answer["game"];
+                    player.Step(kGameSettleSeconds);
+                    if (!Shot(player, std::filesystem::path(out) / (game + "-" + shape.name + ".png"))) return 1;
+                    ++shots;
+                    answer = nlohmann::json::parse(player.Execute("play"));
+                }
+                if (!answer["ok"].get<bool>())
+                    std::fprintf(stderr, "supermarket-gallery: %s: %s\n", sequence["name"].get<std::string>().c_str(),
+                                 answer["error"].get<std::string>().c_str());
             }
         }
         std::filesystem::remove_all(data);

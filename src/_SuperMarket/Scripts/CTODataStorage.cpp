@@ -4,6 +4,7 @@
 #include "Engine/Core/Node.h"
 #include "Engine/Scene/Object.h"
 #include "_SuperMarket/Scripts/AssetLoader.h"
+#include "_SuperMarket/Scripts/CollectTheObjects/CTOSetupListItem.h"
 
 namespace SuperMarket {
 namespace {
@@ -121,6 +122,21 @@ void CTODataStorage::LoadEntries(std::vector<std::string> atlases, size_t next, 
             if (!self) return;
             self->LoadEntries(std::move(atlases), next + 1, std::move(result), std::move(done));
         });
+}
+
+void CTODataStorage::SetAllSprites() {
+    std::vector<std::string> atlases;
+    for (const Eatables& e : fetched_.eatablesDataArray) {
+        Engine::Log::Info("spriteAtlasAddress name = {}", e.mainSpriteAtlas);
+        atlases.push_back(e.mainSpriteAtlas);
+    }
+    LoadEntries(std::move(atlases), 0, {}, [](std::optional<SpriteList> loaded) {
+        if (!loaded) return;
+        if (auto* banner = CollectTheObjects::CTOSetupListItem::Instance.get())
+            banner->PopulateItemsList();
+        else
+            Engine::Log::Info("The collect banner is gone; it is not filled");
+    });
 }
 
 void CTODataStorage::Describe(Engine::Type<CTODataStorage>& type) {

@@ -60,6 +60,9 @@ public:
     /// every theme when it is "All"; `done` gets them in atlas order, or nothing when an atlas fails to load.
     void GetItemsSpriteList(const std::string& str, bool shadow, bool inner, bool outer, bool down,
                             std::function<void(std::optional<SpriteList>)> done);
+    /// Loads every theme's main atlas, one after another, then has the collect shelf's banner fill itself; a banner
+    /// that is gone by then is skipped, and an atlas that fails stops it there.
+    void SetAllSprites();
     /// The catalogue address of the atlas named `name`.
     static std::string AtlasAddress(const std::string& name);
 
