@@ -84,17 +84,17 @@ void DragBetween(glm::vec3 from, glm::vec3 to, const Pointer& pointer) {
     pointer.up();
 }
 
-/// Matching: first one line to a wrong box, which is refused; then each left box to its partner.
+/// Matching: first one line to a wrong box, which is refused, while one is left to choose; then each left box to
+/// its partner.
 bool PlayMatching(MiniGame& game, const Pointer& pointer) {
     auto* board = game.object().GetComponent<MatchingMiniGame>();
     if (!board || !board->AllDataLoaded) return false;
     static Engine::Handle<MiniGame> triedWrong;
-    for (auto& left : board->LeftColumnBoxes) {
-        if (!left || !left->isEnabled()) continue;
-        for (auto& right : board->RightColumnBoxes) {
-            if (!right || !right->isEnabled()) continue;
-            const bool partner = right->id == left->id;
-            if (partner == (triedWrong.get() == &game)) {
+    for (bool wrong : {triedWrong.get() != &game, false}) {
+        for (auto& left : board->LeftColumnBoxes) {
+            if (!left || !left->isEnabled()) continue;
+            for (auto& right : board->RightColumnBoxes) {
+                if (!right || !right->isEnabled() || (right->id != left->id) != wrong) continue;
                 triedWrong = Engine::Handle<MiniGame>(&game);
                 DragBetween(left->transform().position(), right->transform().position(), pointer);
                 return true;
