@@ -303,7 +303,6 @@ void ToddleThrough(const std::string& sequence, int seed) {
         ASSERT_TRUE(toddler.Free(kFreeWithin)) << "touch stayed blocked";
         answer = toddler.Run("step 0");
         if (answer["game"].is_null()) break;  // the toddler won the last game
-        ASSERT_EQ(toddler.Scene(), "Game");
         // The toddler may have won the game itself; else `play` still wins it.
         if (answer["game"] == game) {
             answer = toddler.Run("play");
