@@ -1,6 +1,8 @@
 #include "PuzzlePlay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Object.h"
@@ -64,16 +66,32 @@ bool PlayConnectTheDots(MiniGame& game, const Pointer& pointer) {
     return true;
 }
 
-/// A maze: once it has popped in, one stroke from the start tile along the correct route to the end.
+/// A maze: once it has popped in, one stroke along the correct route to the end. A path already drawn is taken up
+/// at its head and walked back to where it leaves the route, as only the head may be taken up.
 bool PlayMaze(MazeGameManager& manager, const Pointer& pointer) {
     auto* maze = manager.generator();
     if (!maze || maze->complete()) return false;
     const auto route = maze->GetCorrectTiles();
     if (route.size() < 2 || std::abs(route[0]->transform().lossyScale().x - 1) > kPoppedIn) return false;
-    glm::vec2 at = ToScreen(route[0]->transform().position());
+    using MazeTile = std::remove_pointer_t<decltype(route)::value_type>;
+    std::vector<MazeTile*> drawn{route[0]};
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& out : drawn.back()->GetOutlets())
+            if (out && out->IsTileEnabled() && std::find(drawn.begin(), drawn.end(), out.get()) == drawn.end()) {
+                drawn.push_back(out.get());
+                more = true;
+                break;
+            }
+    }
+    std::size_t shared = 1;
+    while (shared < drawn.size() && shared < route.size() && drawn[shared] == route[shared]) ++shared;
+    std::vector<MazeTile*> stroke(drawn.rbegin(), drawn.rend() - std::ptrdiff_t(shared - 1));
+    stroke.insert(stroke.end(), route.begin() + std::ptrdiff_t(shared), route.end());
+    glm::vec2 at = ToScreen(stroke[0]->transform().position());
     pointer.down(at);
-    for (std::size_t i = 1; i < route.size(); ++i) {
-        const glm::vec2 to = ToScreen(route[i]->transform().position());
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        const glm::vec2 to = ToScreen(stroke[i]->transform().position());
         for (int s = 1; s <= kStepsPerTile; ++s) {
             pointer.step(1.0f / 60.0f);
             pointer.move(at + (to - at) * (float(s) / kStepsPerTile));
@@ -94,17 +112,17 @@ void DragBetween(glm::vec3 from, glm::vec3 to, const Pointer& pointer) {
     pointer.up();
 }
 
-/// Matching: first one line to a wrong box, which is refused; then each left box to its partner.
+/// Matching: first one line to a wrong box, which is refused, while one is left to choose; then each left box to
+/// its partner.
 bool PlayMatching(MiniGame& game, const Pointer& pointer) {
     auto* board = game.object().GetComponent<MatchingMiniGame>();
     if (!board || !board->AllDataLoaded) return false;
     static Engine::Handle<MiniGame> triedWrong;
-    for (auto& left : board->LeftColumnBoxes) {
-        if (!left || !left->isEnabled()) continue;
-        for (auto& right : board->RightColumnBoxes) {
-            if (!right || !right->isEnabled()) continue;
-            const bool partner = right->id == left->id;
-            if (partner == (triedWrong.get() == &game)) {
+    for (bool wrong : {triedWrong.get() != &game, false}) {
+        for (auto& left : board->LeftColumnBoxes) {
+            if (!left || !left->isEnabled()) continue;
+            for (auto& right : board->RightColumnBoxes) {
+                if (!right || !right->isEnabled() || (right->id != left->id) != wrong) continue;
                 triedWrong = Engine::Handle<MiniGame>(&game);
                 DragBetween(left->transform().position(), right->transform().position(), pointer);
                 return true;

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "Engine/Graphics/GraphicsError.h"
+#include "Engine/Platform/Files.h"
 
 namespace Engine {
 namespace {
@@ -83,20 +83,9 @@ void Image::Save(const std::string& path) const {
     if (empty()) {
         throw GraphicsError(fmt::format("cannot write picture {}: it is empty", path));
     }
-    const Image rgba = format_ == PixelFormat::RGBA8 ? Image() : Converted(PixelFormat::RGBA8);
-    SurfacePtr surface = BorrowSurface(format_ == PixelFormat::RGBA8 ? *this : rgba);
-    if (!surface) {
-        throw GraphicsError(fmt::format("cannot write picture {}: {}", path, SDL_GetError()));
-    }
-    const std::string temporary = path + ".tmp";
-    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw GraphicsError(fmt::format("cannot write picture {}: {}", path, IMG_GetError()));
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw GraphicsError(fmt::format("cannot write picture {}: {}", path, std::strerror(errno)));
-    }
+    // Through a temporary file that is flushed and renamed into place: a crash leaves the old picture or the new.
+    std::string error;
+    if (!Files::WriteFileAtomically(path, EncodePng(), &error)) throw GraphicsError(error);
 }
 
 std::string Image::EncodePng() const {

@@ -29,7 +29,8 @@ public:
     /// `name` only labels errors.
     static Image LoadFromMemory(std::span<const std::byte> data, const std::string& name);
 
-    /// Writes a PNG under a temporary name beside `path` and renames it; throws GraphicsError.
+    /// Writes a PNG atomically (see Files::WriteFileAtomically): `path` holds the old picture or the new whatever
+    /// happens. Throws GraphicsError.
     void Save(const std::string& path) const;
     /// The picture as the bytes of a PNG file; throws GraphicsError.
     std::string EncodePng() const;

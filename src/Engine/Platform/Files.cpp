@@ -54,6 +54,9 @@ Files::Files(std::filesystem::path dataFolder, std::filesystem::path contentFold
     if (error)
         Log::Warning("Cannot make the data folder {}: {}; nothing will be saved", dataFolder_.string(),
                      error.message());
+    else if (::access(dataFolder_.c_str(), W_OK) != 0)
+        Log::Warning("Cannot write in the data folder {}: {}; nothing will be saved", dataFolder_.string(),
+                     std::strerror(errno));
 }
 
 bool Files::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {

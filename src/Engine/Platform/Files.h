@@ -13,7 +13,8 @@ namespace Engine {
 class Files {
 public:
     /// `dataFolder` when given, else $XDG_DATA_HOME/supermarket, else ~/.local/share/supermarket. The data
-    /// folder is made when missing; a failure to make it is logged and play goes on without saving.
+    /// folder is made when missing; a failure to make it, or a folder that cannot be written, is logged and play goes
+    /// on without saving.
     explicit Files(std::filesystem::path dataFolder = {}, std::filesystem::path contentFolder = {});
 
     static std::filesystem::path DefaultDataFolder();

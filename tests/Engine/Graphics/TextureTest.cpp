@@ -98,10 +98,11 @@ TEST(Image, ErrorsNameTheFile) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
     }
-    const std::string unwritable = (folder / "no-such-folder" / "out.png").string();
+    // Missing folders are made; a plain file in the way cannot be.
+    const std::string unwritable = (folder / "broken.png" / "out.png").string();
     try {
         Pattern(2, 2).Save(unwritable);
-        ADD_FAILURE() << "saved into a missing folder";
+        ADD_FAILURE() << "saved beneath a plain file";
     } catch (const GraphicsError& error) {
         EXPECT_NE(std::string(error.what()).find(unwritable), std::string::npos) << error.what();
     }

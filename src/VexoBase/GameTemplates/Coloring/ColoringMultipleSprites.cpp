@@ -314,12 +314,12 @@ void ColoringMultipleSprites::WriteSave(SaveJob& job) {
                                  object().Path());
         }
     }
+    // A data folder that cannot be written loses the picture, not the game. The folders are made by the write.
     try {
-        std::filesystem::create_directories(job.path.parent_path());
         TopDown(job.picture, width_, height_).Save(job.path.string());
         Engine::Log::Info("File saved at: {}", job.path.string());
     } catch (const std::exception& e) {
-        Engine::Log::Error("The picture could not be saved at {}: {}", job.path.string(), e.what());
+        Engine::Log::Error("The picture could not be saved: {}", e.what());
     }
 }
 
