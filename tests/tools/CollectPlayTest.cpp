@@ -4,28 +4,16 @@
 #include <string>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
 using json = nlohmann::json;
 
 /// The older collect flow, reached by the Collect button and played on its own three scenes by pointer alone.
-class CollectPlayTest : public ::testing::Test {
+class CollectPlayTest : public ::testing::Test, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size = {1920, 1080}) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    using PlayFixture::Run;  // not the test's own
     /// Presses the middle of the named active object and waits for the switch it starts.
     static json Press(Driver::Driver& driver, const std::string& name) {
         json tree = Run(driver, "tree");
@@ -40,8 +28,6 @@ protected:
         ADD_FAILURE() << "no " << name << " on screen in " << tree["scene"];
         return tree;
     }
-
-    Engine::Testing::TempFolder data;
 };
 
 TEST_F(CollectPlayTest, TheCollectButtonLeadsToTheFlowWhoseThreeGamesArePlayedToTheEnd) {
@@ -73,7 +59,7 @@ TEST_F(CollectPlayTest, TheCollectButtonLeadsToTheFlowWhoseThreeGamesArePlayedTo
 }
 
 TEST_F(CollectPlayTest, TheBackButtonOfEachOfTheFlowsScenesReturnsToTheMenus) {
-    Driver::Driver driver(Options(3));
+    Driver::Driver driver(Options(3, {1920, 1080}));
     ASSERT_TRUE(Run(driver, "open Sequence_Collect")["ok"]);
     EXPECT_EQ(Press(driver, "BackButton")["scene"], "SubSelection");
     EXPECT_EQ(Press(driver, "Sequence_Collect")["scene"], "HomeScene");

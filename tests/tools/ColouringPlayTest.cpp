@@ -6,26 +6,15 @@
 
 #include "Driver.h"
 #include "Engine/Graphics/Image.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-class ColouringPlayTest : public ::testing::Test {
+class ColouringPlayTest : public ::testing::Test, protected PlayFixture {
 protected:
-    App::Options Options(int seed = 3) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    using PlayFixture::Run;  // not the test's own
     static const json* Named(const json& tree, const std::string& name) {
         for (const json& o : tree["objects"])
             if (o["name"] == name) return &o;
@@ -40,8 +29,6 @@ protected:
     std::filesystem::path SaveFile(const std::string& picture) const {
         return data / "data" / "SaveFiles" / picture / (picture + ".png");
     }
-
-    Engine::Testing::TempFolder data;
 };
 
 TEST_F(ColouringPlayTest, PlayFinishesEveryPageOfTheMenu) {
@@ -53,7 +40,7 @@ TEST_F(ColouringPlayTest, PlayFinishesEveryPageOfTheMenu) {
                       Page{"Sequence_PaintFish", "ColourFish"}, Page{"Sequence_CountCupcake", "NumberCupcake"},
                       Page{"Sequence_CountCar", "NumberCar"}, Page{"Sequence_CountBasket", "NumberBasket"}}) {
         SCOPED_TRACE(page.sequence);
-        Driver::Driver driver(Options());
+        Driver::Driver driver(Options(3));
         json opened = Run(driver, std::string("open ") + page.sequence);
         ASSERT_TRUE(opened["ok"]) << opened["error"];
         EXPECT_EQ(opened["game"], page.game);
@@ -68,7 +55,7 @@ TEST_F(ColouringPlayTest, PlayFinishesEveryPageOfTheMenu) {
 
 TEST_F(ColouringPlayTest, APageLeftByBackIsSavedAndComesBackWithTheSamePixels) {
     {
-        Driver::Driver driver(Options());
+        Driver::Driver driver(Options(3));
         ASSERT_TRUE(Run(driver, "open Sequence_PaintShop")["ok"]);
         json tree = Run(driver, "tree");
         for (const char* name : {"Bucket", "Berry", "Part_3"}) {

@@ -4,28 +4,16 @@
 #include <string>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
 using json = nlohmann::json;
 
 /// The market dash, the produce games and the older collect flow, opened from the menus and won by pointer alone.
-class MarketPlayTest : public ::testing::Test {
+class MarketPlayTest : public ::testing::Test, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size = {1920, 1080}) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    using PlayFixture::Run;  // not the test's own
     /// Opens the sequence and plays it to its end, expecting its games in this order.
     void PlayThrough(const std::string& sequence, const std::vector<std::string>& games) {
         struct Screen {
@@ -46,8 +34,6 @@ protected:
             EXPECT_TRUE(answer["game"].is_null()) << "the sequence is over";
         }
     }
-
-    Engine::Testing::TempFolder data;
 };
 
 TEST_F(MarketPlayTest, TheMarketDashPlaysToTheEndTakingAGoodBackOutAndPressingTheHurryButton) {
@@ -59,7 +45,7 @@ TEST_F(MarketPlayTest, TheFruitTileLeadsStraightToTheProduceGamesAndThePicksJoin
 }
 
 TEST_F(MarketPlayTest, TheMarketDashAlsoEndsWhenItsMinuteIsUp) {
-    Driver::Driver driver(Options(5));
+    Driver::Driver driver(Options(5, {1920, 1080}));
     ASSERT_TRUE(Run(driver, "open Sequence_MarketDash")["ok"]);
     json answer = Run(driver, "step 50");
     EXPECT_EQ(answer["game"], "ScrollingMarket");

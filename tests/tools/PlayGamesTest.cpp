@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
@@ -18,23 +18,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.sequence; }
 
 /// The tapping, dressing, fishing and driving games, opened from the menus and won by pointer alone.
-class PlayGamesTest : public ::testing::TestWithParam<Case> {
+class PlayGamesTest : public ::testing::TestWithParam<Case>, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
-
-    Engine::Testing::TempFolder data;
+    using PlayFixture::Run;  // not the test's own
 };
 
 TEST_P(PlayGamesTest, OpenAndPlayWinOnSeveralSeedsAndScreens) {

@@ -6,27 +6,16 @@
 #include <vector>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-class PuzzlePlayTest : public ::testing::Test {
+class PuzzlePlayTest : public ::testing::Test, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    using PlayFixture::Run;  // not the test's own
+
     /// Opens the sequence from the menus and plays its games one after another, which must be `games`.
     void PlaySequence(const std::string& sequence, const std::vector<std::string>& games, int seed, glm::ivec2 size) {
         SCOPED_TRACE(sequence + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
@@ -58,8 +47,6 @@ protected:
         }
         EXPECT_TRUE(Run(driver, "step 0")["game"].is_null());
     }
-
-    Engine::Testing::TempFolder data;
 };
 
 TEST_F(PuzzlePlayTest, EveryDotPictureIsConnectedToTheEndAtEachShape) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
@@ -20,23 +20,9 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.sequence; }
 
 /// The shelf sequences and the shopping trips whose shelves they share, opened from the menus and won game by game
 /// by pointer alone, with nothing logged as an error.
-class ShelfSequencesTest : public ::testing::TestWithParam<Case> {
+class ShelfSequencesTest : public ::testing::TestWithParam<Case>, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    static json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
-
-    Engine::Testing::TempFolder data;
+    using PlayFixture::Run;  // not the test's own
 };
 
 TEST_P(ShelfSequencesTest, EveryGameIsWonOnSeveralSeedsAndScreens) {

@@ -11,7 +11,7 @@
 #include "Driver.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 #include "Road.h"
 #include "VexoBase/Core/GameSequenceHandler.h"
 #include "VexoBase/Core/MiniGame.h"
@@ -99,21 +99,10 @@ std::map<const Counter*, int> Counts(MiniGame& game) {
 /// The shopping trips from the menus to their end by pointer alone, on several seeds and screens: in every game a
 /// good dropped on a place that wants another comes back and counts nothing, and the goods that the thought bubble
 /// chose are the ones that every later game shows.
-class ShoppingTripTest : public ::testing::TestWithParam<Trip> {
+class ShoppingTripTest : public ::testing::TestWithParam<Trip>, protected PlayFixture {
 protected:
-    App::Options Options(int seed, glm::ivec2 size) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
-        options.size = size;
-        return options;
-    }
-    json Run(Driver::Driver& driver, const std::string& command) {
-        json answer = json::parse(driver.Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    using PlayFixture::Run;  // not the test's own
+
     static std::string Pixels(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     /// Waits for the game to let a good be taken, then drops one on a wrong place and checks that nothing came of
@@ -149,7 +138,6 @@ protected:
         wrongDrops.insert(game.object().name());
     }
 
-    Engine::Testing::TempFolder data;
     std::set<std::string> wrongDrops;  // the games where a wrong drop was made
 };
 
