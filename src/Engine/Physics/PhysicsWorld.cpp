@@ -393,7 +393,6 @@ void PhysicsWorld::SetEnabled(ColliderId collider, bool enabled) {
     record.enabled = enabled;
     for (b2Fixture* fixture : record.fixtures) fixture->SetFilterData(state_->FilterFor(record));
 }
-bool PhysicsWorld::IsEnabled(ColliderId collider) const { return state_->Collider(collider).enabled; }
 BodyId PhysicsWorld::BodyOf(ColliderId collider) const { return state_->Collider(collider).body; }
 
 void PhysicsWorld::OverlapPointAll(glm::vec2 point, std::uint32_t layerMask, std::vector<ColliderId>& out) const {

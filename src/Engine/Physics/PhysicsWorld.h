@@ -143,7 +143,6 @@ public:
     int Layer(ColliderId collider) const;
     /// A disabled collider takes part in nothing: no contacts, no queries.
     void SetEnabled(ColliderId collider, bool enabled);
-    bool IsEnabled(ColliderId collider) const;
     BodyId BodyOf(ColliderId collider) const;
 
     /// The enabled colliders (triggers too) on the mask's layers that contain the point.
