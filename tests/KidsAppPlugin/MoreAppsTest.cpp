@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "App/Application.h"
@@ -21,6 +23,7 @@
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "KidsAppPlugin/Modules/ParentalGate/ParentalGateHandler.h"
 #include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScreenHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScrollHandler.h"
 
 namespace {
 
@@ -268,6 +271,72 @@ TEST_F(MoreApps, TilesOpenOnlyWebAndStoreLinksAndGoThroughTheGateWhenAsked) {
     Frames(2);
     list->_contentTransform->children()[0]->children()[0]->GetComponent<Engine::Button>()->onClick();
     EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{"https://www.example.org/app0"});
+}
+
+TEST_F(MoreApps, TheFloatingPanelIsBuiltOnlyWhenTheCatalogueIsReadyAsItStarts) {
+    using VexoBase::MainApp::Modules::MoreApps::Scripts::FloatingMoreAppsHandler;
+    auto tile = std::make_shared<Engine::Template>();
+    tile->data = std::make_shared<Engine::Node>(
+        Engine::ParseJson(R"({"name": "Tile", "components": {"Image": {}, "Button": {}}})", "tile"));
+    auto floating = [&] {
+        auto* panel = Engine::Object::Create("Floating")->AddComponent<FloatingMoreAppsHandler>();
+        panel->moreAppPanel = Engine::Object::Create("Panel", &panel->object());
+        panel->contentTransform = Engine::Object::Create("Content", panel->moreAppPanel.get());
+        panel->moreAppPrefab = tile;
+        return panel;
+    };
+
+    auto* early = floating();
+    Frames(2);
+    EXPECT_FALSE(early->moreAppPanel->activeSelf());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Plugin Manager: More apps not ready!"), lines.end());
+
+    host.Catalogue({"a.png", "b.png"});
+    ASSERT_TRUE(Start()->CanShowMoreApps());
+    EXPECT_FALSE(early->moreAppPanel->activeSelf()) << "it gave up when it started";
+    EXPECT_TRUE(early->contentTransform->children().empty());
+
+    auto* late = floating();
+    Frames(2);
+    ASSERT_TRUE(late->moreAppPanel->activeSelf());
+    ASSERT_EQ(late->contentTransform->children().size(), 2u);
+    Engine::Object* first = late->contentTransform->children()[0].get();
+    EXPECT_TRUE(first->GetComponent<Engine::UIImage>()->sprite);
+    first->GetComponent<Engine::Button>()->onClick();
+    EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{"https://www.example.org/app0"});
+}
+
+TEST_F(MoreApps, TheFixedIconsEachOpenTheLinkOfTheirOwnIconAndThePlayButtonPulses) {
+    auto* screen = Engine::Object::Create("MoreAppsScene")->AddComponent<MoreAppSceneHandler>();
+    std::map<const Engine::Sprite*, std::string> linkOf;
+    for (int i = 0; i < 5; ++i) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        screen->moreAppSpriteLinks.push_back({sprite, "https://www.example.org/fixed" + std::to_string(i)});
+        linkOf[sprite.get()] = screen->moreAppSpriteLinks.back().link;
+    }
+    for (int i = 0; i < 3; ++i) {
+        Engine::Object* icon = Engine::Object::Create("Icon" + std::to_string(i), &screen->object());
+        icon->AddComponent<Engine::UIImage>();
+        screen->moreAppButtons.push_back(icon->AddComponent<Engine::Button>());
+    }
+    screen->playButton = Engine::Object::Create("Play", &screen->object())->AddComponent<Engine::Button>();
+    screen->Awake();  // again, with the data in place as the loader gives it
+
+    std::set<std::string> opened;
+    for (auto& button : screen->moreAppButtons) {
+        const Engine::Sprite* shown = button->object().GetComponent<Engine::UIImage>()->sprite.get();
+        ASSERT_TRUE(linkOf.count(shown));
+        button->onClick();
+        EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{linkOf[shown]});
+        opened.insert(linkOf[shown]);
+    }
+    EXPECT_EQ(opened.size(), 3u);
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        const float s = screen->playButton->object().transform().localScale().x;
+        EXPECT_NEAR(s, 1 + MoreAppSceneHandler::PingPong(runtime.time() * screen->playBtnSpeed, 0.04f), 1e-5f);
+        EXPECT_EQ(screen->playButton->object().transform().localScale().y, s);
+    }
 }
 
 TEST(MoreAppsScreen, PlacesThePlayButtonInTheRoomBesideThePanel) {
