@@ -14,10 +14,12 @@
 #include "Engine/Graphics/GraphicsDevice.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIImage.h"
 #include "KidsAppPlugin/GrownUpsFixture.h"
+#include "KidsAppPlugin/Modules/Misc/TextureScaler.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppTiles.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsHandler.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
@@ -337,6 +339,24 @@ TEST_F(MoreApps, TheFixedIconsEachOpenTheLinkOfTheirOwnIconAndThePlayButtonPulse
         EXPECT_NEAR(s, 1 + MoreAppSceneHandler::PingPong(runtime.time() * screen->playBtnSpeed, 0.04f), 1e-5f);
         EXPECT_EQ(screen->playButton->object().transform().localScale().y, s);
     }
+}
+
+TEST_F(MoreApps, TheTextureScalerRedrawsATextureAtTheAskedSizeWithItsColours) {
+    Engine::Image picture(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.Set(x, y, x < 150 ? glm::u8vec4{242, 89, 75, 255} : glm::u8vec4{0, 0, 255, 255});
+    auto texture = Engine::Texture::Create(picture, {});
+    KidsAppPlugin::Modules::Misc::TextureScaler::scale(texture, 256, 256, Engine::TextureFilter::Trilinear);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), glm::ivec2(256, 256));
+    Engine::Image back = texture->Read();
+    // Left half red, right half blue, as in the original.
+    for (auto [x, colour] : {std::pair{40, glm::ivec4{242, 89, 75, 255}}, std::pair{215, glm::ivec4{0, 0, 255, 255}}})
+        for (int y : {20, 128, 235}) {
+            glm::ivec4 got(back.At(x, y));
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], colour[c], 3) << x << "," << y;
+        }
 }
 
 TEST(MoreAppsScreen, PlacesThePlayButtonInTheRoomBesideThePanel) {
