@@ -28,7 +28,9 @@ struct MiniGameGroupAddress {
 /// The same as `MiniGameGroupAddress`, with the templates themselves in place of their names. Nothing reads it yet.
 struct MiniGameGroup {
     std::vector<std::shared_ptr<Engine::Template>> miniGamesGroup;
-    static void Describe(Engine::Record<MiniGameGroup>& r) { r.Field("miniGamesGroup", &MiniGameGroup::miniGamesGroup); }
+    static void Describe(Engine::Record<MiniGameGroup>& r) {
+        r.Field("miniGamesGroup", &MiniGameGroup::miniGamesGroup);
+    }
 };
 
 /// Close the cover (In), or lift it and start the current game (Out).
