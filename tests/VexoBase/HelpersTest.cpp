@@ -188,7 +188,6 @@ TEST_F(HelpersTest, SquarishScreensHideTheObjectAndCanvasesTakeTheMainCamera) {
 TEST_F(HelpersTest, TheBlurSetterWritesTheStrengthIntoTheMaterial) {
     Engine::Material blurred(nullptr);
     SpriteBlurEffect::SetBlurValue(blurred, 4);
-    EXPECT_TRUE(blurred.HasProperty("_BlurIntensity"));
     EXPECT_EQ(blurred.GetFloat("_BlurIntensity"), 4);
 }
 

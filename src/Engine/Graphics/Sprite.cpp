@@ -17,12 +17,6 @@ glm::vec4 Sprite::uvRect() const {
     return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
 }
 
-std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
-    for (auto& s : sprites)
-        if (s->name() == spriteName) return s;
-    return nullptr;
-}
-
 namespace {
 constexpr std::size_t kRecentPages = 4;
 }

@@ -167,14 +167,6 @@ void Texture::RefreshMipmaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::SetWrap(TextureWrap wrap) {
-    options_.wrap = wrap;
-    MarkChanged();
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrap));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));
-}
-
 Image Texture::Read() const {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

@@ -60,7 +60,6 @@ public:
     /// The whole texture as stored (premultiplied), read through a framebuffer.
     Image Read() const;
 
-    void SetWrap(TextureWrap wrap);
     /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).
     void RefreshMipmaps();
 
