@@ -40,8 +40,8 @@ public:
     /// to `pixelBudget` or beyond; answers true when the whole picture has been scanned.
     bool ScanSome(std::vector<Region>& out, std::size_t pixelBudget);
 
-    bool IsVisited(int index) const;
-    bool IsCell(int index) const { return _textureArray[std::size_t(index)] == 1; }
+    bool IsVisited(int index) const { return (_visitedBitmask[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
+    bool IsCell(int index) const { return (_textureArray[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
     /// Word and bit of a pixel's visited mark: the top bit of a word is its lowest index.
     static std::size_t BitmaskWord(int index) { return std::size_t(index) / 32; }
     static std::uint32_t BitmaskMask(int index) { return 0x80000000u >> (unsigned(index) % 32); }
@@ -52,14 +52,18 @@ protected:
     template <class Test>
     void Read(const Engine::Image& picture, Test isCell);
 
-    std::vector<std::int32_t> _textureArray;
+    // Cells and taken pixels, a bit a pixel in the same layout: a word of cells not yet taken is one AND away.
+    std::vector<std::uint32_t> _textureArray;
     std::vector<std::uint32_t> _visitedBitmask;
     int _textureWidth = 0;
     int _textureHeight = 0;
 
 private:
     void SetVisited(int index) { _visitedBitmask[BitmaskWord(index)] |= BitmaskMask(index); }
-    int scanFrom_ = 0;
+    /// The cells of `_textureArray` that a step to the left (right) may reach: the last (first) column is
+    /// left out, where a step along the row would wrap to the next row. No coordinate is computed per pixel.
+    std::vector<std::uint32_t> reachedLeft_, reachedRight_;
+    std::size_t scanFrom_ = 0;
     std::vector<int> queue_;  // reused between regions, so that it grows once
 };
 
