@@ -76,4 +76,36 @@ Image RenderTarget::ReadPixels() {
     return image;
 }
 
+Image RenderTarget::ReadPixels(const PixelRect& region) {
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 || region.x + region.width > width() ||
+        region.y + region.height > height()) {
+        throw GraphicsError(fmt::format("cannot read {} x {} at ({}, {}) of a render target of {} x {}", region.width,
+                                        region.height, region.x, region.y, width(), height()));
+    }
+    const bool wasBound = bound_;
+    Bind();
+    Image image = GL::ReadFramebuffer(region.x, height() - region.y - region.height, region.width, region.height,
+                                      texture_->format());
+    if (!wasBound) {
+        Unbind();
+    }
+    return image;
+}
+
+void RenderTarget::CopyFrom(const RenderTarget& source) {
+    if (source.size() != size() || source.texture_->format() != texture_->format()) {
+        throw GraphicsError(fmt::format("cannot copy a render target of {} x {} into one of {} x {}", source.width(),
+                                        source.height(), width(), height()));
+    }
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+    texture_->MarkChanged();
+}
+
 }  // namespace Engine

@@ -146,7 +146,7 @@ TEST_F(Renderer2DTest, TheFingerprintChangesWithWhatWouldBeDrawn) {
     }
 }
 
-TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUp) {
+TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUpAndTargetsReadBackAndCopyThem) {
     Image picture(2, 2);
     picture.Set(0, 0, {255, 0, 0, 255});
     picture.Set(1, 0, {0, 255, 0, 255});
@@ -160,6 +160,19 @@ TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUp) {
     EXPECT_TRUE(Near(image.At(7, 0), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(image.At(0, 7), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(image.At(7, 7), {128, 128, 128, 128}));  // premultiplied at upload
+
+    // Targets read back rectangles of themselves, top row first as the whole read is, and copy each other.
+    EXPECT_EQ(target->ReadPixels({kSize.x / 2, 0, kSize.x / 2, kSize.y / 2}),
+              image.SubImage(kSize.x / 2, 0, kSize.x / 2, kSize.y / 2));
+    EXPECT_EQ(target->ReadPixels({1, 2, 5, 3}), image.SubImage(1, 2, 5, 3));
+    EXPECT_TRUE(target->ReadPixels({0, 0, 0, 0}).empty());
+    EXPECT_THROW(target->ReadPixels({kSize.x - 1, 0, 2, 1}), GraphicsError);
+
+    RenderTarget copy(kSize.x, kSize.y);
+    copy.CopyFrom(*target);
+    EXPECT_EQ(copy.ReadPixels(), image);
+    RenderTarget other(kSize.x, kSize.y + 1);
+    EXPECT_THROW(other.CopyFrom(*target), GraphicsError);
 }
 
 TEST_F(Renderer2DTest, MeshesAndPivotedQuadsPlaceTheirCorners) {

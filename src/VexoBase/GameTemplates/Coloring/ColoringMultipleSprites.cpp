@@ -47,6 +47,15 @@ int MaskSide(const RegionBounds& b) {
     return side;
 }
 
+// Where a region lies in its mask, top row first, cut to the mask.
+Engine::PixelRect MaskRect(const RegionBounds& b, glm::ivec2 pad, int side, bool empty) {
+    if (empty) return {};
+    const int left = std::max(0, b.minX - pad.x), right = std::min(side - 1, b.maxX - pad.x);
+    const int bottom = std::max(0, b.minY - pad.y), top = std::min(side - 1, b.maxY - pad.y);
+    if (right < left || top < bottom) return {};
+    return {left, side - 1 - top, right - left + 1, top - bottom + 1};
+}
+
 /// Takes the presses and releases of one part.
 class ColoringPartInput : public Engine::Component, public Engine::PointerDownHandler, public Engine::PointerUpHandler {
 public:
@@ -101,6 +110,7 @@ void ColoringMultipleSprites::ClearParts() {
     _paintManagerReferences.clear();
     _paddings.clear();
     sides_.clear();
+    regionRects_.clear();
     _bucketFillQueue.clear();
     if (_filterTexture) {
         _filterTexture->Dispose();
@@ -157,6 +167,7 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         const glm::ivec2 pad(cx - side / 2, cy - side / 2);
         _paddings.push_back(pad);
         sides_.push_back(side);
+        regionRects_.push_back(MaskRect(b, pad, side, region.empty()));
 
         Engine::Image mask(side, side);
         for (int index : region) {
@@ -282,22 +293,26 @@ void ColoringMultipleSprites::FinishSaving() {
 void ColoringMultipleSprites::SaveRegion(SaveJob& job, std::size_t region) {
     const Engine::Handle<Engine::PaintLayer>& layer = _paintManagerReferences[region];
     if (!layer) return;
-    layer->Render();
-    const Engine::Image result = layer->GetResultTexture();
-    const Engine::Image& mask = maskPixels_[region];
     const int side = sides_[region];
-    if (result.width() != side || result.height() != side) return;
+    const Engine::PixelRect rect = regionRects_[region];
+    if (layer->size() != glm::ivec2(side) || rect.width == 0 || rect.height == 0) return;
+    layer->Render();
+    // Only the region's extent is read back: the rest of the mask is clear.
+    const Engine::Image result = layer->GetResultTexture(rect);
+    const Engine::Image& mask = maskPixels_[region];
     const glm::ivec2 pad = _paddings[region];
-    for (int r = 0; r < side; ++r) {
-        const int y = r + pad.y;
+    for (int row = 0; row < rect.height; ++row) {
+        const int maskRow = rect.y + row;  // top row first
+        const int y = side - 1 - maskRow + pad.y;
         if (y < 0 || y >= height_) continue;
-        for (int c = 0; c < side; ++c) {
+        for (int column = 0; column < rect.width; ++column) {
+            const int c = rect.x + column;
             const int x = c + pad.x;
             if (x < 0 || x >= width_) continue;
-            if (IsClear(mask.At(c, side - 1 - r))) continue;
+            if (IsClear(mask.At(c, maskRow))) continue;
             glm::u8vec4& target = job.picture[std::size_t(x) + std::size_t(y) * std::size_t(width_)];
             // The first region in order keeps a pixel that two masks share.
-            if (IsClear(target)) target = result.At(c, side - 1 - r);
+            if (IsClear(target)) target = result.At(column, row);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
 #include "VexoBase/GameTemplates/Coloring/BrushData.h"
@@ -115,7 +116,8 @@ private:
     std::vector<Engine::Handle<Engine::PaintLayer>> _paintManagerReferences;
     std::vector<glm::ivec2> _paddings;
     std::vector<int> sides_;
-    std::vector<int> _bucketFillQueue;  // parts whose fill is running
+    std::vector<Engine::PixelRect> regionRects_;  // each region's extent in its mask, top row first
+    std::vector<int> _bucketFillQueue;            // parts whose fill is running
     std::vector<Engine::Handle<Engine::Object>> parts_;
     Engine::Handle<Engine::Object> border_;
     std::unique_ptr<SaveJob> save_;
