@@ -93,9 +93,21 @@ void PaintLayer::Init() {
     std::shared_ptr<Sprite> source = renderer->sprite;
     const bool alreadyShown = canvas_ && source == canvasSprite_;
     if (!alreadyShown) {
-        auto canvas = std::make_shared<RenderTarget>(source->rect.z, source->rect.w);
-        CopyInto(*canvas, *source->texture, source->uvRect());
-        canvas_ = std::move(canvas);
+        const glm::ivec2 size(source->rect.z, source->rect.w);
+        // The canvas is kept when it has the picture's size, and not copied again when it still holds exactly
+        // that picture: a layer initialised at every press costs nothing while nothing changes.
+        const Copied copied{source->texture, source->texture->revision(), source->rect};
+        const bool holdsIt = canvas_ && canvas_->size() == size && !paintedSinceCopy_ && copied == copied_;
+        if (!holdsIt) {
+            if (!canvas_ || canvas_->size() != size) canvas_ = std::make_shared<RenderTarget>(size.x, size.y);
+            if (source->texture->format() == PixelFormat::RGBA8) {
+                canvas_->CopyFrom(*source->texture, {source->rect.x, source->rect.y, source->rect.z, source->rect.w});
+            } else {
+                CopyInto(*canvas_, *source->texture, source->uvRect());
+            }
+            copied_ = copied;
+            paintedSinceCopy_ = false;
+        }
         canvasSprite_ = std::make_shared<Sprite>();
         canvasSprite_->address = source->address;
         canvasSprite_->texture = canvas_->texture();
@@ -263,6 +275,7 @@ void PaintLayer::Render() {
     canvas_->Unbind();
     dabs_.clear();
     dirty_ = true;
+    paintedSinceCopy_ = true;
 }
 
 float PaintLayer::HoleOf(const Dab& dab) const {
@@ -343,6 +356,7 @@ std::shared_ptr<RenderTarget> PaintLayer::Snapshot() const {
 
 void PaintLayer::Restore(const RenderTarget& from) {
     canvas_->CopyFrom(from);
+    paintedSinceCopy_ = true;
     lastDrawn_ = {};
     dabs_.clear();
     strokes_.clear();

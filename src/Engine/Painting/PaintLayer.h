@@ -133,6 +133,13 @@ private:
         std::shared_ptr<class Texture> shape;
         bool usePattern = false;
     };
+    /// The picture last copied into the canvas at initialisation.
+    struct Copied {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t revision = 0;
+        glm::ivec4 rect{0};
+        bool operator==(const Copied&) const = default;
+    };
     /// The last dab drawn into the canvas, while what it drew is still there.
     struct Drawn {
         bool valid = false;
@@ -173,6 +180,8 @@ private:
     int current_ = -1;  // the state the canvas shows; -1 before the first
     std::shared_ptr<Material> patternMaterial_;
     Drawn lastDrawn_;
+    Copied copied_;
+    bool paintedSinceCopy_ = false;
     std::vector<Vertex> ring_;  // reused for ring-shaped dabs
     std::vector<std::uint32_t> ringIndices_;
 };

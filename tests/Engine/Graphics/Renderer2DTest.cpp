@@ -173,6 +173,14 @@ TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUpAndTargetsReadBackAndCopyThe
     EXPECT_EQ(copy.ReadPixels(), image);
     RenderTarget other(kSize.x, kSize.y + 1);
     EXPECT_THROW(other.CopyFrom(*target), GraphicsError);
+    // A rectangle of a texture, top-left corner given: the top row's right pixel, then the bottom row.
+    RenderTarget pixel(1, 1), row(2, 1);
+    pixel.CopyFrom(*texture, {1, 0, 1, 1});
+    EXPECT_EQ(pixel.ReadPixels().At(0, 0), glm::u8vec4(0, 255, 0, 255));
+    row.CopyFrom(*texture, {0, 1, 2, 1});
+    EXPECT_EQ(row.ReadPixels().At(0, 0), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(row.ReadPixels().At(1, 0), glm::u8vec4(128, 128, 128, 128));  // as stored
+    EXPECT_THROW(row.CopyFrom(*texture, {1, 1, 2, 1}), GraphicsError);
 }
 
 TEST_F(Renderer2DTest, MeshesAndPivotedQuadsPlaceTheirCorners) {

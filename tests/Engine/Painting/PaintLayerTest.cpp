@@ -57,6 +57,30 @@ TEST_F(PaintLayerTest, InitialisesOnItsFirstFrameWithTheSpritesPicture) {
     EXPECT_FALSE(layer->CanUndo());
 }
 
+TEST_F(PaintLayerTest, InitialisingAgainShowsTheSpritesPictureAsItIsThen) {
+    PaintLayer* layer = MakeLayer(16, 1.0f);  // the brush covers the page
+    SpriteRenderer& renderer = *layer->object().GetComponent<SpriteRenderer>();
+    const std::shared_ptr<Sprite> page = SpriteOf(White(16));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 2) {
+            Image blue(1, 1);
+            blue.Set(0, 0, {0, 0, 255, 255});
+            page->texture->Update({3, 12, 1, 1}, blue);  // picture pixel (3, 3)
+        }
+        if (round != 1) {
+            layer->DrawPoint({8, 8});
+            layer->FinishPainting();
+            ASSERT_EQ(At(layer->GetResultTexture(), 3, 3), kRed);
+        }
+        renderer.sprite = page;
+        layer->Init();
+        EXPECT_EQ(At(layer->GetResultTexture(), 3, 3), round == 2 ? glm::u8vec4(0, 0, 255, 255) : kWhite);
+        EXPECT_EQ(At(layer->GetResultTexture(), 8, 8), kWhite);
+        EXPECT_FALSE(layer->CanUndo());
+    }
+}
+
 TEST_F(PaintLayerTest, AFastStrokeLeavesNoGaps) {
     PaintLayer* layer = MakeLayer(256, 0.02f);  // a radius of two pixels
     // Three points far apart, as a finger that crosses the page between two frames.

@@ -9,6 +9,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Input/Pointer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
@@ -73,7 +74,9 @@ private:
         bool missed = false;
     };
     Selection CreateNewMask(glm::ivec2 position);
-    void SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask);
+    /// Takes the layer's colours where `mask` is set, within `rect` (the region's extent, top row first).
+    void SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask, const Engine::PixelRect& rect);
+    Engine::PixelRect RectOf(const MaskData& region) const;
     void ShowCurrent();
     Engine::Routine BucketFill(glm::ivec2 position);
 
