@@ -67,6 +67,7 @@ glm::ivec2 ColoringManager::WorldPositionToTexturePosition(glm::vec2 world) cons
 }
 
 void ColoringManager::Awake() {
+    _mainCamera = Engine::Camera::main();
     _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>();
     if (_spriteRenderer && _spriteRenderer->sprite) {
         _width = _spriteRenderer->sprite->rect.z;
@@ -128,7 +129,7 @@ void ColoringManager::Start() {
     if (!_paintManager->material) {
         _paintManager->material = std::make_shared<Engine::Material>(controller.alphaMaskShader());
     }
-    _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+    _paintManager->material->SetTexture(MaskTex, _maskTexture);
     _paintManager->shaderTextureName = "_MainTex";
     ShowCurrent();
 }
@@ -141,7 +142,7 @@ void ColoringManager::ShowCurrent() {
 ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     const int index = p.x + p.y * _width;
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < _width && p.y < _height;
-    if (current_ && inside && current_->WhitePixelsHashSet.contains(index)) return {false, false};
+    if (_currentMaskData && inside && _currentMaskData->WhitePixelsHashSet.contains(index)) return {false, false};
     const MaskData* found = nullptr;
     int matches = 0;
     for (const MaskData& m : _maskDataList) {
@@ -159,8 +160,8 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     }
     // The mask holds the selected region alone: clearing that region clears the mask, and only the two
     // regions' extent changes.
-    const MaskData* previous = current_;
-    current_ = found;
+    const MaskData* previous = _currentMaskData;
+    _currentMaskData = found;
     if (previous)
         for (int i : previous->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kClear);
     for (int i : found->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kOpaqueWhite);
@@ -170,14 +171,14 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
 
 void ColoringManager::OnPointerDown(Engine::PointerEventData& e) {
     if (!_paintManager) return;
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera = _mainCamera ? _mainCamera.get() : Engine::Camera::main();
     const glm::vec3 world = camera ? camera->ScreenToWorldPoint(e.position, Engine::Screen::size()) : e.worldPosition;
     const glm::ivec2 position = WorldPositionToTexturePosition(glm::vec2(world));
     if (_isBucketColoring) {
         StartRoutine(BucketFill(position));
     } else {
         Selection selection = CreateNewMask(position);
-        if (selection.changed) _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+        if (selection.changed) _paintManager->material->SetTexture(MaskTex, _maskTexture);
         _paintManager->Init();
         ApplyBrushData(*_paintManager, CurrentBrushData, false);
     }
@@ -188,7 +189,8 @@ void ColoringManager::OnPointerUp(Engine::PointerEventData&) {
     OnPointerUpEvent();
     if (!_isBucketColoring && _paintManager) {
         _paintManager->FinishPainting(kPaintFinger);
-        SaveColorToTexture(*_paintManager, maskPixels_, current_ ? RectOf(*current_) : Engine::PixelRect{});
+        SaveColorToTexture(*_paintManager, maskPixels_,
+                           _currentMaskData ? RectOf(*_currentMaskData) : Engine::PixelRect{});
     }
 }
 
@@ -214,8 +216,8 @@ void ColoringManager::SaveColorToTexture(Engine::PaintLayer& layer, const Engine
 
 Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     Selection selection = CreateNewMask(position);
-    if (selection.missed || !current_) co_return;
-    const MaskData& region = *current_;
+    if (selection.missed || !_currentMaskData) co_return;
+    const MaskData& region = *_currentMaskData;
     const int r = region.MaskIndex;
     if (std::find(_activeBucketFillIndices.begin(), _activeBucketFillIndices.end(), r) !=
             _activeBucketFillIndices.end() ||
@@ -223,7 +225,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
         co_return;
     }
     _activeBucketFillIndices.push_back(r);
-    if (selection.changed) _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+    if (selection.changed) _paintManager->material->SetTexture(MaskTex, _maskTexture);
 
     Engine::Image ownMask = maskPixels_;
     auto ownMaskTexture = Upload(ownMask, Engine::TextureFilter::Nearest);
@@ -240,7 +242,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     auto* layer = copy->AddComponent<Engine::PaintLayer>();
     layer->objectForPainting = copy;
     auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
-    material->SetTexture("_MaskTex", ownMaskTexture);
+    material->SetTexture(MaskTex, ownMaskTexture);
     layer->material = material;
     layer->shaderTextureName = "_MainTex";
     layer->inputEnabled = false;

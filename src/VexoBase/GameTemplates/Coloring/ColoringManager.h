@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "VexoBase/GameTemplates/Coloring/RegionFinder.h"
 
 namespace Engine {
+class Camera;
 class PaintLayer;
 class SpriteRenderer;
 class Texture;
@@ -46,6 +48,8 @@ public:
     float FillSpeed = 1;
     float FillDuration = 0;  // seconds; a fill with no positive duration completes at once
     int MaxConcurrentFillLimit = 4;
+    /// The shader property that clips the paint board to the selected region.
+    static inline const std::string MaskTex = "_MaskTex";
     BrushData CurrentBrushData;
     Engine::Event<> OnPointerDownEvent;
     Engine::Event<> OnPointerUpEvent;
@@ -55,7 +59,7 @@ public:
     /// Also switches the paint controller: on for the brush, off for the bucket.
     void SetIsBucketColoring(bool bucket);
     /// -1 while no region is selected.
-    int GetMaskIndex() const { return current_ ? current_->MaskIndex : -1; }
+    int GetMaskIndex() const { return _currentMaskData ? _currentMaskData->MaskIndex : -1; }
     const std::vector<MaskData>& masks() const { return _maskDataList; }
     /// The coloured picture, top row first.
     const Engine::Image& picture() const { return currentPixels_; }
@@ -80,6 +84,7 @@ private:
     void ShowCurrent();
     Engine::Routine BucketFill(glm::ivec2 position);
 
+    Engine::Handle<Engine::Camera> _mainCamera;  // taken on creation
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     Engine::SpriteRenderer* _paintBoardSpriteRenderer = nullptr;
     Engine::Handle<Engine::PaintLayer> _paintManager;
@@ -90,7 +95,7 @@ private:
     Engine::Image maskPixels_;  // what _maskTexture holds
     int _width = 0, _height = 0;
     float pixelsPerUnit_ = 100;
-    const MaskData* current_ = nullptr;
+    const MaskData* _currentMaskData = nullptr;
     std::vector<MaskData> _maskDataList;
     std::vector<int> _activeBucketFillIndices;
 };

@@ -76,7 +76,10 @@ glm::ivec2 ColoringMultipleSprites::WorldToTexture(glm::vec2 world, const Engine
     return WorldToPicture(world, renderer);
 }
 
-void ColoringMultipleSprites::Awake() { _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>(); }
+void ColoringMultipleSprites::Awake() {
+    _mainCamera = Engine::Camera::main();
+    _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>();
+}
 
 void ColoringMultipleSprites::Start() {
     if (InitializeOnStart) Initialize();
@@ -193,7 +196,7 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         auto* layer = part->AddComponent<Engine::PaintLayer>();
         layer->objectForPainting = part;
         auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
-        material->SetTexture("_MaskTex", maskTexture);
+        material->SetTexture(MaskTex, maskTexture);
         layer->material = material;
         layer->shaderTextureName = "_MainTex";
         part->AddComponent<Engine::PolygonCollider2D>();
@@ -398,7 +401,7 @@ void ColoringMultipleSprites::Dab(Engine::PaintLayer& layer, glm::vec2 screen, f
 Engine::Routine ColoringMultipleSprites::BucketFill(int part, glm::vec2 screen) {
     Engine::Handle<Engine::PaintLayer> layer = _paintManagerReferences[std::size_t(part)];
     ApplyBrush(*layer);
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera = _mainCamera ? _mainCamera.get() : Engine::Camera::main();
     const glm::vec3 world = camera ? camera->ScreenToWorldPoint(screen, Engine::Screen::size()) : glm::vec3(0);
     auto* renderer = layer->object().GetComponent<Engine::SpriteRenderer>();
     const glm::ivec2 tap = WorldToTexture(glm::vec2(world), *renderer);

@@ -52,6 +52,8 @@ public:
     Engine::Event<Engine::PaintLayer*> OnPointerDown;
     Engine::Event<Engine::PaintLayer*> OnPointerUp;
     Engine::Event<> OnLoadingComplete;
+    /// The shader property that clips a part's paint to its mask.
+    static inline const std::string MaskTex = "_MaskTex";
 
     /// Starts the initialisation unless one is running; a later one replaces the parts of the first.
     void Initialize();
@@ -107,6 +109,7 @@ private:
     void WriteSave(SaveJob& job);
     std::string PictureName() const;
 
+    Engine::Handle<Engine::Camera> _mainCamera;  // taken on creation
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     std::shared_ptr<Engine::Sprite> _sprite;
     int width_ = 0, height_ = 0;

@@ -56,6 +56,16 @@ void RegionFinder::Read(const Engine::Image& picture, Test isCell) {
     }
 }
 
+std::vector<int> RegionFinder::GetNeighbors(int index) const {
+    const int w = _textureWidth, x = index % w, y = index / w;
+    std::vector<int> out;
+    if (x > 0) out.push_back(index - 1);
+    if (x < w - 1) out.push_back(index + 1);
+    if (y > 0) out.push_back(index - w);
+    if (y < _textureHeight - 1) out.push_back(index + w);
+    return out;
+}
+
 namespace {
 
 // Takes pixel n when `cells` has it and it is not yet taken.

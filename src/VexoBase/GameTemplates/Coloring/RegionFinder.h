@@ -40,6 +40,12 @@ public:
     /// to `pixelBudget` or beyond; answers true when the whole picture has been scanned.
     bool ScanSome(std::vector<Region>& out, std::size_t pixelBudget);
 
+    int GetIndex(int x, int y) const { return x + y * _textureWidth; }
+    std::size_t GetBitmaskIndex(int x, int y) const { return BitmaskWord(GetIndex(x, y)); }
+    std::uint32_t GetBitmaskMask(int x, int y) const { return BitmaskMask(GetIndex(x, y)); }
+    /// The neighbours of a pixel that lie inside the picture, in the order growth takes them: left, right, the
+    /// row below, the row above.
+    std::vector<int> GetNeighbors(int index) const;
     bool IsVisited(int index) const { return (_visitedBitmask[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
     bool IsCell(int index) const { return (_textureArray[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
     /// Word and bit of a pixel's visited mark: the top bit of a word is its lowest index.
@@ -73,6 +79,7 @@ public:
     SplitTexture(const Engine::Image& picture, int threshold);
 
     Region Split(int startX, int startY) { return Grow(startX, startY); }
+    bool IsValid(int index) const { return IsCell(index); }
     /// The automatic scan as a routine of its awaiting owner: it gives way to the main loop between seeds
     /// once a frame's share of pixels is used up, and leaves the regions in `result`. The finder must live
     /// until it ends.
@@ -90,6 +97,7 @@ public:
     ImageProcessor(const Engine::Image& picture, std::vector<Region>& regions);
 
     Region FindContinuousPixels(int startX, int startY) { return Grow(startX, startY); }
+    bool IsWhitePixel(int index) const { return IsCell(index); }
     std::vector<Region> AutoFindAllPixel();
 };
 

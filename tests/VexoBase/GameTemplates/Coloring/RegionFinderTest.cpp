@@ -136,6 +136,12 @@ TEST(RegionFinderTest, PixelNumbersRunAlongRowsFromTheBottom) {
     Engine::Image page = Page({"#..", "#.."});
     page.Set(2, 0, {255, 255, 255, 255});
     ImageProcessor finder(page);
+    EXPECT_EQ(finder.GetIndex(2, 1), 5);
+    EXPECT_EQ(finder.GetNeighbors(5), (std::vector<int>{4, 2}));
+    EXPECT_EQ(finder.GetNeighbors(1), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(finder.GetBitmaskMask(2, 1), 0x80000000u >> 5);
+    EXPECT_TRUE(finder.IsWhitePixel(5));
+    EXPECT_FALSE(finder.IsWhitePixel(3));
     Region r = finder.FindContinuousPixels(2, 1);
     EXPECT_EQ(r.front(), 5);
     EXPECT_EQ(r[1], 4);
