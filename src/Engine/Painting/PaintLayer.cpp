@@ -96,8 +96,7 @@ void PaintLayer::Init() {
         const glm::ivec2 size(source->rect.z, source->rect.w);
         // The canvas is kept when it has the picture's size, and not copied again when it still holds exactly
         // that picture: a layer initialised at every press costs nothing while nothing changes.
-        const Copied copied{source->texture, source->texture->revision(), source->rect};
-        const bool holdsIt = canvas_ && canvas_->size() == size && !paintedSinceCopy_ && copied == copied_;
+        const bool holdsIt = canvas_ && canvas_->size() == size && !paintedSinceCopy_ && copied_.Is(*source);
         if (!holdsIt) {
             if (!canvas_ || canvas_->size() != size) canvas_ = std::make_shared<RenderTarget>(size.x, size.y);
             if (source->texture->format() == PixelFormat::RGBA8) {
@@ -105,7 +104,7 @@ void PaintLayer::Init() {
             } else {
                 CopyInto(*canvas_, *source->texture, source->uvRect());
             }
-            copied_ = copied;
+            copied_ = {source->texture, source->texture->revision(), source->rect};
             paintedSinceCopy_ = false;
         }
         canvasSprite_ = std::make_shared<Sprite>();
@@ -129,6 +128,10 @@ void PaintLayer::Init() {
     lastDrawn_ = {};
     dirty_ = false;
     initialized_ = true;
+}
+
+bool PaintLayer::Copied::Is(const Sprite& sprite) const {
+    return texture.lock() == sprite.texture && revision == sprite.texture->revision() && rect == sprite.rect;
 }
 
 glm::ivec2 PaintLayer::size() const { return canvas_ ? canvas_->size() : glm::ivec2(0); }

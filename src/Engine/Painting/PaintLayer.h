@@ -133,12 +133,12 @@ private:
         std::shared_ptr<class Texture> shape;
         bool usePattern = false;
     };
-    /// The picture last copied into the canvas at initialisation.
+    /// The picture last copied into the canvas at initialisation; the texture is not kept alive for it.
     struct Copied {
-        std::shared_ptr<Texture> texture;
+        std::weak_ptr<Texture> texture;
         std::uint64_t revision = 0;
         glm::ivec4 rect{0};
-        bool operator==(const Copied&) const = default;
+        bool Is(const Sprite& sprite) const;
     };
     /// The last dab drawn into the canvas, while what it drew is still there.
     struct Drawn {
