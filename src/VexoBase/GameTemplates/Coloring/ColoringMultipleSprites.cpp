@@ -14,6 +14,7 @@
 #include "Engine/Input/Pointer.h"
 #include "Engine/Painting/PaintController.h"
 #include "Engine/Painting/PaintLayer.h"
+#include "Engine/Physics/AlphaOutline.h"
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Library/Extensions/Extensions.h"
@@ -190,7 +191,6 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
             glm::vec3((float(cx) - float(width_) * 0.5f) / ppu, (float(cy) - float(height_) * 0.5f) / ppu, 0));
         parts_.emplace_back(part);
         auto* renderer = part->AddComponent<Engine::SpriteRenderer>();
-        renderer->sprite = WholeSprite(maskTexture, ppu);
         renderer->sortingLayerName = _spriteRenderer->sortingLayerName;
         renderer->sortingOrder = int(i) + 1;
         auto* layer = part->AddComponent<Engine::PaintLayer>();
@@ -199,7 +199,13 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         material->SetTexture(MaskTex, maskTexture);
         layer->material = material;
         layer->shaderTextureName = "_MainTex";
-        part->AddComponent<Engine::PolygonCollider2D>();
+        // The collider is shaped from the mask on the CPU: added before the sprite, it reads nothing back.
+        auto* collider = part->AddComponent<Engine::PolygonCollider2D>();
+        const Engine::Image& maskImage = maskPixels_.back();
+        const auto outline =
+            Engine::PolygonFromAlpha(maskImage.data(), maskImage.width(), maskImage.height(), ppu, {0.5f, 0.5f});
+        for (std::size_t p = 0; p < outline.size(); ++p) collider->SetPath(int(p), outline[p]);
+        renderer->sprite = WholeSprite(maskTexture, ppu);
         auto* input = part->AddComponent<ColoringPartInput>();
         input->engine = this;
         input->part = int(i);
