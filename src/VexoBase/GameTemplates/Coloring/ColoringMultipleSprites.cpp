@@ -113,6 +113,7 @@ void ColoringMultipleSprites::ClearParts() {
     maskPixels_.clear();
     _paintManagerReferences.clear();
     _paddings.clear();
+    _loadedTexture.clear();
     sides_.clear();
     regionRects_.clear();
     _bucketFillQueue.clear();
@@ -161,7 +162,8 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         regions = std::move(*found);
     }
 
-    std::vector<glm::u8vec4> saved = Restore(width_, height_);
+    _loadedTexture = Restore(width_, height_);
+    const std::vector<glm::u8vec4>& saved = _loadedTexture;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const Region& region = regions[i];
         RegionBounds b = region.empty() ? RegionBounds{0, 0, 0, 0} : BoundsOf(region, width_);
