@@ -27,9 +27,14 @@ GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEA
 namespace GL {
 
 Image ReadFramebuffer(int width, int height, PixelFormat format) {
+    return ReadFramebuffer(0, 0, width, height, format);
+}
+
+Image ReadFramebuffer(int left, int firstRow, int width, int height, PixelFormat format) {
     Image rgba(width, height);
+    if (rgba.empty()) return rgba;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(left, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's first row is the bottom one.
     std::vector<std::uint8_t> row(rgba.stride());
     for (int y = 0; y < height / 2; ++y) {
