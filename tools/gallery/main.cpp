@@ -21,7 +21,7 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"4x3", {1440, 1080}}, {"16x9", {1920, 1080}}, {"21x9", {2520, 1080}}};
 constexpr float kSettleSeconds = 1.0f;      // for the scene's opening motion to end
-constexpr float kGameSettleSeconds = 2.0f;  // for a game's cover to lift and its pieces to come in
+constexpr float kGameSettleSeconds = 3.5f;  // for a game's cover to lift and its pieces to come in
 
 bool Shot(Driver::Driver& driver, const std::filesystem::path& file) {
     std::string answer = driver.Execute("shot " + file.string());
