@@ -21,7 +21,8 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"4x3", {1440, 1080}}, {"16x9", {1920, 1080}}, {"21x9", {2520, 1080}}};
 constexpr float kSettleSeconds = 1.0f;      // for the scene's opening motion to end
-constexpr float kGameSettleSeconds = 2.0f;  // for a game's cover to lift and its pieces to come in
+constexpr float kSplashSeconds = 4.0f;      // for the splash to hand over, so that it switches no scene under a shot
+constexpr float kGameSettleSeconds = 3.5f;  // for a game's cover to lift and its pieces to come in
 
 bool Shot(Driver::Driver& driver, const std::filesystem::path& file) {
     std::string answer = driver.Execute("shot " + file.string());
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
             options.dataDir = data.string();
             {
                 Driver::Driver driver(options);  // one runtime at a time: it goes before the games' run
+                driver.Step(kSplashSeconds);
                 for (const std::string& scene : driver.app().sceneNames()) {
                     driver.app().runtime().scenes().Load(scene);
                     driver.Step(kSettleSeconds);
