@@ -21,9 +21,9 @@ std::vector<std::vector<glm::vec2>> SpriteOutline(const Sprite& sprite) {
     static Image pixels;
     if (!sprite.texture) return {};
     const std::uint64_t frame = Runtime::Current().frameCount();
-    if (page.lock() != sprite.texture || pageFrame != frame) {
+    if (page.lock() != sprite.texture.shared() || pageFrame != frame) {
         pixels = sprite.texture->Read();
-        page = sprite.texture;
+        page = sprite.texture.shared();
         pageFrame = frame;
     }
     Image part = pixels.SubImage(sprite.rect.x, sprite.rect.y, sprite.rect.z, sprite.rect.w);
