@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kMaxChannels = 2;
 constexpr sf_count_t kChunkFrames = 4096;
-// Files larger than this (music, long loops) are decoded on a worker; effects are decoded at once.
-constexpr std::uintmax_t kBackgroundBytes = 256 * 1024;
 
 std::atomic<std::uint64_t> nextSerial{1};
 
@@ -126,10 +124,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 
 void RegisterAudioLoaders(Catalogue& catalogue) {
     catalogue.RegisterLoader("AudioClip", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
-        std::string path = c.PathOf(l), name = std::filesystem::path(l.address).stem().string();
-        std::error_code unknown;
-        const bool large = std::filesystem::file_size(path, unknown) > kBackgroundBytes && !unknown;
-        auto clip = large ? AudioClip::LoadInBackground(path, name) : AudioClip::Load(path, name);
+        // Scenes name many sounds that play only later, if at all: none holds up the frame that builds them.
+        auto clip = AudioClip::LoadInBackground(c.PathOf(l), std::filesystem::path(l.address).stem().string());
         return std::const_pointer_cast<AudioClip>(clip);
     });
 }
