@@ -50,6 +50,11 @@ constexpr const char* kPreferencesFile = "preferences.json";
 constexpr int kRequestWaitMilliseconds = int(Engine::Http::kDefaultTimeout * 1000) + 1000;
 // How long a paused app sleeps between looks at its events.
 constexpr int kPausedWaitMilliseconds = 100;
+// A screen that has looked the same for this long, with no input, runs its frames at the idle rate until input
+// comes or a frame looks different: a still menu costs next to nothing, while its timers and slow tweens still
+// run. Events are still read at the full rate, so a touch wakes it at once.
+constexpr double kIdleAfterSeconds = 0.5;
+constexpr int kIdleFrameRate = 15;
 
 std::string DefaultContentDir() {
     namespace fs = std::filesystem;
@@ -282,8 +287,9 @@ bool Application::PumpEvents() {
     SDL_Event e;
     auto& input = Engine::Input::Get();
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        woken_ = true;
         switch (e.type) {
-            case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     input.PushDown({float(e.button.x), float(e.button.y)});
@@ -330,20 +336,32 @@ bool Application::PumpEvents() {
 
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
+    const auto idleAfter =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kIdleAfterSeconds));
+    const auto idleInterval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kIdleFrameRate));
     auto last = Clock::now();
     auto due = last;
+    auto lastChange = last;
     while (PumpEvents()) {
         if (paused_) {
             // No frames: wait for the event that restores the window.
             SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-            last = due = Clock::now();
+            last = due = lastChange = Clock::now();
             continue;
         }
         auto now = Clock::now();
-        float dt = float(std::chrono::duration<double>(now - last).count());
-        last = now;
-        runtime_->Frame(dt);
-        if (Draw(std::exchange(redraw_, false))) device_->Present();
+        if (std::exchange(woken_, false)) lastChange = now;
+        const bool idle = now - lastChange > idleAfter;
+        if (!idle || now - last >= idleInterval) {
+            float dt = float(std::chrono::duration<double>(now - last).count());
+            last = now;
+            runtime_->Frame(dt);
+            if (Draw(std::exchange(redraw_, false))) {
+                device_->Present();
+                lastChange = now;
+            }
+        }
         // The next frame is due one interval after this one was; a late frame does not make the next early.
         auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
         due += interval;
