@@ -27,9 +27,15 @@ GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEA
 namespace GL {
 
 Image ReadFramebuffer(int width, int height, PixelFormat format) {
+    return ReadFramebuffer({0, 0, width, height}, height, format);
+}
+
+Image ReadFramebuffer(const PixelRect& region, int framebufferHeight, PixelFormat format) {
+    const int width = region.width, height = region.height;
     Image rgba(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(region.x, framebufferHeight - region.y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
     // GL's first row is the bottom one.
     std::vector<std::uint8_t> row(rgba.stride());
     for (int y = 0; y < height / 2; ++y) {
@@ -175,7 +181,14 @@ void Texture::SetWrap(TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));
 }
 
-Image Texture::Read() const {
+Image Texture::Read() const { return Read({0, 0, width_, height_}); }
+
+Image Texture::Read(const PixelRect& region) const {
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 || region.x + region.width > width_ ||
+        region.y + region.height > height_) {
+        throw GraphicsError(fmt::format("cannot read {} x {} at ({}, {}) of a {} x {} texture", region.width,
+                                        region.height, region.x, region.y, width_, height_));
+    }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
@@ -183,7 +196,7 @@ Image Texture::Read() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    Image image = complete ? GL::ReadFramebuffer(width_, height_, format_) : Image();
+    Image image = complete ? GL::ReadFramebuffer(region, height_, format_) : Image();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
     if (!complete) {

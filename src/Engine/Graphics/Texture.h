@@ -59,6 +59,8 @@ public:
     void Update(const PixelRect& region, const Image& pixels);
     /// The whole texture as stored (premultiplied), read through a framebuffer.
     Image Read() const;
+    /// A rectangle of it, top row first; throws GraphicsError when it does not lie inside.
+    Image Read(const PixelRect& region) const;
 
     void SetWrap(TextureWrap wrap);
     /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).

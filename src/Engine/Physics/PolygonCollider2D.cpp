@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
@@ -14,19 +13,16 @@
 namespace Engine {
 namespace {
 
-/// The outline of a sprite's opaque pixels. A page read back serves every sprite outlined in the same frame.
+/// The outline of a sprite's opaque pixels, read from its own rectangle of the page.
 std::vector<std::vector<glm::vec2>> SpriteOutline(const Sprite& sprite) {
-    static std::weak_ptr<Texture> page;
-    static std::uint64_t pageFrame = 0;
-    static Image pixels;
     if (!sprite.texture) return {};
-    const std::uint64_t frame = Runtime::Current().frameCount();
-    if (page.lock() != sprite.texture.shared() || pageFrame != frame) {
-        pixels = sprite.texture->Read();
-        page = sprite.texture.shared();
-        pageFrame = frame;
-    }
-    Image part = pixels.SubImage(sprite.rect.x, sprite.rect.y, sprite.rect.z, sprite.rect.w);
+    // A rectangle reaching past the page keeps the part on it.
+    const glm::ivec2 page = sprite.texture->size();
+    const glm::ivec2 low = glm::clamp(glm::ivec2(sprite.rect.x, sprite.rect.y), glm::ivec2(0), page);
+    const glm::ivec2 high =
+        glm::clamp(glm::ivec2(sprite.rect.x + sprite.rect.z, sprite.rect.y + sprite.rect.w), low, page);
+    if (high.x <= low.x || high.y <= low.y) return {};
+    Image part = sprite.texture->Read({low.x, low.y, high.x - low.x, high.y - low.y});
     return PolygonFromAlpha(part.data(), part.width(), part.height(), sprite.pixelsPerUnit, sprite.pivot);
 }
 
