@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -48,6 +49,8 @@ constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kPreferencesFile = "preferences.json";
 // How long the driver waits for the requests in flight before a frame: longer than any request may run.
 constexpr int kRequestWaitMilliseconds = int(Engine::Http::kDefaultTimeout * 1000) + 1000;
+// Blocks of this many bytes or more are mapped alone and returned to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
 // How long a paused app sleeps between looks at its events.
 constexpr int kPausedWaitMilliseconds = 100;
 // A screen that has looked the same for this long, with no input, runs its frames at the idle rate until input
@@ -108,6 +111,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
 }
 
 Application::Application(const Options& options) : options_(options) {
+    // Pictures, pages and canvases are large and short-lived: given back to the system when freed, rather than
+    // kept in the heap, where the threshold would otherwise rise to the largest block freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     runtime_ = std::make_unique<Engine::Runtime>();
     // A run repeats from its seed; without one each run differs.
     Engine::Random::Shared().Seed(options_.seed.value_or(std::random_device{}()));
@@ -145,6 +151,8 @@ Application::Application(const Options& options) : options_(options) {
     // The pictures and sounds that only the scenes before used go once the new scene is built.
     runtime_->scenes().sceneLoaded.AddListener([this](Engine::Scene&) {
         catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"});
+        // The heap gives back what the scenes before left free, so that memory follows the scene on screen.
+        malloc_trim(0);
     });
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] {
