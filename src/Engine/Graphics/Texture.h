@@ -39,6 +39,8 @@ struct PixelRect {
 class Texture {
 public:
     static std::shared_ptr<Texture> Create(const Image& image, const TextureOptions& options = {});
+    /// As above, using the picture's own pixels as it goes.
+    static std::shared_ptr<Texture> Create(Image&& image, const TextureOptions& options = {});
     /// An uninitialised texture (render targets draw into it).
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format, const TextureOptions& options);
 
@@ -76,6 +78,8 @@ public:
 
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
+    /// A texture holding `pixels` as they are (already premultiplied when the options ask for it).
+    static std::shared_ptr<Texture> FromPixels(const Image& pixels, const TextureOptions& options);
     void Upload(const PixelRect& region, const Image& pixels);
     /// Sends the mipmaps of the whole texture just uploaded, averaged on the CPU.
     void UploadMipChain();
