@@ -21,6 +21,14 @@ GLint MinFilter(TextureFilter filter) {
     return GL_LINEAR;
 }
 
+// The levels of a texture: its full mip chain when it is sampled with mipmaps, else the picture alone.
+int LevelCount(int width, int height, TextureFilter filter) {
+    if (filter != TextureFilter::Trilinear) return 1;
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
 GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
 
 }  // namespace
@@ -66,8 +74,9 @@ Texture::Texture(int width, int height, PixelFormat format, const TextureOptions
     }
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL::InternalFormat(format), width, height, 0, GL::DataFormat(format),
-                 GL_UNSIGNED_BYTE, nullptr);
+    // Storage for every level at once: the driver allocates the whole chain one time, rather than each level and
+    // then a complete copy of them all when the texture is first drawn.
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height, options.filter), GL::InternalFormat(format), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(options.filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                     options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
@@ -172,8 +181,7 @@ void Texture::UploadMipChain() {
             HalveLevel<4>(previous, w, h, next.data());
         else
             HalveLevel<1>(previous, w, h, next.data());
-        glTexImage2D(GL_TEXTURE_2D, index, GL::InternalFormat(format_), nw, nh, 0, GL::DataFormat(format_),
-                     GL_UNSIGNED_BYTE, next.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, nw, nh, GL::DataFormat(format_), GL_UNSIGNED_BYTE, next.data());
         level.swap(next);
         previous = level.data();
         w = nw;
