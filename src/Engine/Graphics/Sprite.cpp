@@ -34,6 +34,15 @@ glm::vec4 Sprite::uvRect() const {
     return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
 }
 
+Image Sprite::Read() const {
+    if (!texture) return {};
+    const glm::ivec2 page = texture->size();
+    const glm::ivec2 low = glm::clamp(glm::ivec2(rect.x, rect.y), glm::ivec2(0), page);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(rect.x + rect.z, rect.y + rect.w), low, page);
+    if (high.x <= low.x || high.y <= low.y) return {};
+    return texture->Read({low.x, low.y, high.x - low.x, high.y - low.y});
+}
+
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
     for (auto& s : sprites)
         if (s->name() == spriteName) return s;

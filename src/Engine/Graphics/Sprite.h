@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Graphics/Image.h"
 
 namespace Engine {
 
@@ -54,6 +55,9 @@ public:
     glm::vec2 size() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }
     /// (u min, v min, u max, v max) with v from the bottom.
     glm::vec4 uvRect() const;
+    /// Its rectangle of the page read back as stored (premultiplied), top row first; of a rectangle reaching
+    /// past the page, the part on it. Empty without a texture.
+    Image Read() const;
 };
 
 template <>

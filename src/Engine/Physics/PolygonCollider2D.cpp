@@ -15,14 +15,8 @@ namespace {
 
 /// The outline of a sprite's opaque pixels, read from its own rectangle of the page.
 std::vector<std::vector<glm::vec2>> SpriteOutline(const Sprite& sprite) {
-    if (!sprite.texture) return {};
-    // A rectangle reaching past the page keeps the part on it.
-    const glm::ivec2 page = sprite.texture->size();
-    const glm::ivec2 low = glm::clamp(glm::ivec2(sprite.rect.x, sprite.rect.y), glm::ivec2(0), page);
-    const glm::ivec2 high =
-        glm::clamp(glm::ivec2(sprite.rect.x + sprite.rect.z, sprite.rect.y + sprite.rect.w), low, page);
-    if (high.x <= low.x || high.y <= low.y) return {};
-    Image part = sprite.texture->Read({low.x, low.y, high.x - low.x, high.y - low.y});
+    Image part = sprite.Read();
+    if (part.width() == 0) return {};
     return PolygonFromAlpha(part.data(), part.width(), part.height(), sprite.pixelsPerUnit, sprite.pivot);
 }
 

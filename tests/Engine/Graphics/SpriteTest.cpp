@@ -47,12 +47,16 @@ TEST_F(SpriteAssetTest, APageIsReadWhenASpriteOnItIsFirstUsedAndServesEverySprit
 
     // Written only now: the sprites were made without reading it.
     Image page(kPageSide, kPageSide);
-    page.Set(5, 2, {255, 0, 0, 255});
+    page.Set(5, 6, {255, 0, 0, 255});
     page.Save((folder_ / "pages/p.png").string());
     ASSERT_TRUE(a->texture);
     EXPECT_EQ(a->texture->size(), glm::ivec2(kPageSide));
     EXPECT_EQ(a->texture.get(), b->texture.get());
-    EXPECT_EQ(a->texture->Read().At(5, 2), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(a->texture->Read().At(5, 6), glm::u8vec4(255, 0, 0, 255));
+    // Its own rectangle alone reads back.
+    Image own = b->Read();
+    EXPECT_EQ(own.width(), 4);
+    EXPECT_EQ(own.At(1, 2), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(a->uvRect(), glm::vec4(0, 0.5f, 0.5f, 1));
     EXPECT_TRUE(errors_.empty());
 }
