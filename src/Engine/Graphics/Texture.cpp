@@ -128,12 +128,12 @@ void Texture::Update(const PixelRect& region, const Image& pixels) {
         // Building the chain here is many times faster than asking a software GL to do it.
         UploadMipChain();
         MarkChanged();
-        // A whole picture with a mip chain is an atlas page or a backdrop, uploaded once: the copy of its rows
-        // would only double what it costs in memory. Textures that are painted keep theirs for the next upload.
-        std::vector<std::uint8_t>().swap(flipped_);
     } else {
         RefreshMipmaps();
     }
+    // Most pictures are uploaded whole once (pages, backdrops, masks): the copy of their rows would only double
+    // what they cost in memory. One uploaded whole again (a video, a picture being painted) keeps it from then on.
+    if (whole && ++wholeUploads_ == 1) std::vector<std::uint8_t>().swap(flipped_);
 }
 
 namespace {

@@ -91,6 +91,7 @@ private:
     TextureOptions options_;
     std::uint64_t revision_ = NextRevision();
     std::vector<std::uint8_t> flipped_;  // reused for uploads: GL rows run bottom to top
+    int wholeUploads_ = 0;
 };
 
 }  // namespace Engine
