@@ -75,7 +75,6 @@ constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMaxSplashFrames = 60 * 60;  // the splash gives way to the home screen well within a minute
 constexpr int kMeasuredFrames = 2000;
-constexpr double kPercentile = 0.99;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 fs::path BuildDir() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
@@ -216,10 +215,9 @@ void FrameWithoutRasteriser(benchmark::State& state) {
     long beforeRuntime = allocations.load();
     for (int i = 0; i < kWarmUpFrames; ++i) app.runtime().Frame(kFrameSeconds);
     frameFigures.runtimeAllocationsPerFrame = double(allocations.load() - beforeRuntime) / kWarmUpFrames;
-    std::sort(samples.begin(), samples.end());
     double sum = 0;
     for (double s : samples) sum += s;
-    frameFigures.p99Milliseconds = samples[std::size_t(double(samples.size() - 1) * kPercentile)];
+    frameFigures.p99Milliseconds = Percentile(samples, kPercentile);
     frameFigures.meanMilliseconds = sum / double(samples.size());
     frameFigures.submitMilliseconds = submitted / double(state.iterations());
     frameFigures.drawCalls = painter.stats().drawCalls;

@@ -25,7 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kPasses = 2;
-constexpr double kPercentile = 0.99;
 
 double ResidentMegabytes() {
     std::ifstream in("/proc/self/status");
@@ -58,12 +57,6 @@ private:
     std::vector<double> frames_;
     bool recording_ = false;
 };
-
-double Percentile(std::vector<double> samples, double p) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::size_t(double(samples.size() - 1) * p)];
-}
 
 // What a sequence's games are, for the rows of the table: painting and tracing have budgets of their own.
 std::string KindOf(const std::string& sequence) {
@@ -142,6 +135,12 @@ nlohmann::json MeasurePainting(Driver::Driver& driver, FrameClock& clock) {
 }
 
 }  // namespace
+
+double Percentile(std::vector<double> samples, double p) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::size_t(double(samples.size() - 1) * p)];
+}
 
 int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
     App::Options options;

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+/// Frame times are judged at this percentile.
+constexpr double kPercentile = 0.99;
+
+/// The sample below which a share `p` of the samples lie.
+double Percentile(std::vector<double> samples, double p);
 
 // Plays every sequence that the menus reach twice, by the driver's pointer, in this process, and prints one
 // line of JSON with what it saw: memory while each game runs and after each pass, the longest frames and the

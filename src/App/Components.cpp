@@ -396,6 +396,7 @@ void RegisterSuperMarket() {
     RegisterType<BgScroll>("BgScroll");
     RegisterType<ScanningThemeManager>("ScanningThemeManager");
     RegisterType<MonitorTag>("MonitorTag");
+    RegisterType<Scanning_OnItemClick>("Scanning_OnItemClick");
     RegisterType<ShelfArrangmentHandler>("ShelfArrangmentHandler");
     RegisterType<ShelfColorSorting>("ShelfColorSorting");
     RegisterType<ShelfSortingHandler>("ShelfSortingHandler");

@@ -72,7 +72,7 @@ void PluginManager::BindHandlers() {
     _popUpDialogHandler = o.GetComponent<KidsAppPlugin::PopUpDialogHandler>();
     _rateUsDialogHandler = o.GetComponent<RateUsDialogHandler>();
     _parentalGateHandler = o.GetComponent<KidsAppPlugin::Modules::ParentalGate::Scripts::ParentalGateHandler>();
-    addressedAssetHandler_ =
+    _addressedAssetHandler =
         std::make_unique<KidsAppPlugin::Modules::AddressedAssets::AddressedAssetHandler>(_addressedLabelsAndTypes);
     _localizationManager = std::make_unique<VexoPlugin::Modules::Localization::LocalizationManager>();
 }

@@ -104,12 +104,12 @@ public:
 
     template <class T>
     KidsAppPlugin::Modules::AddressedAssets::AddressedAssetHandler::LoadHandle LoadAsset(const std::string& assetName) {
-        return addressedAssetHandler_ ? addressedAssetHandler_->Load<T>(assetName) : nullptr;
+        return _addressedAssetHandler ? _addressedAssetHandler->Load<T>(assetName) : nullptr;
     }
     template <class T>
     KidsAppPlugin::Modules::AddressedAssets::AddressedAssetHandler::LoadHandle LoadAssets(
         const std::vector<std::string>& assetNames) {
-        return addressedAssetHandler_ ? addressedAssetHandler_->Load<T>(assetNames) : nullptr;
+        return _addressedAssetHandler ? _addressedAssetHandler->Load<T>(assetNames) : nullptr;
     }
 
     /// Binds the handlers and makes the location cache and the localisation manager, once.
@@ -132,6 +132,6 @@ private:
     KidsAppPlugin::PopUpDialogHandler* _popUpDialogHandler = nullptr;
     RateUsDialogHandler* _rateUsDialogHandler = nullptr;
     KidsAppPlugin::Modules::ParentalGate::Scripts::ParentalGateHandler* _parentalGateHandler = nullptr;
-    std::unique_ptr<KidsAppPlugin::Modules::AddressedAssets::AddressedAssetHandler> addressedAssetHandler_;
+    std::unique_ptr<KidsAppPlugin::Modules::AddressedAssets::AddressedAssetHandler> _addressedAssetHandler;
     std::unique_ptr<VexoPlugin::Modules::Localization::LocalizationManager> _localizationManager;
 };

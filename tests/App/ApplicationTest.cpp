@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "App/TestOptions.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -25,14 +26,7 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Log::SetEcho(false); }
-    App::Options Options(bool headless = true) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = 1;
-        options.headless = headless;
-        return options;
-    }
+    App::Options Options(bool headless = true) const { return TestOptions(data, headless); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(data / name) << text; }
     static std::string Read(const std::filesystem::path& file) {
         return Engine::Files::ReadFile(file).value_or(std::string());

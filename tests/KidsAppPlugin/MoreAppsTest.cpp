@@ -1,26 +1,31 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "App/Application.h"
 #include "Engine/Graphics/GraphicsDevice.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIImage.h"
 #include "KidsAppPlugin/GrownUpsFixture.h"
+#include "KidsAppPlugin/Modules/Misc/TextureScaler.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppTiles.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsHandler.h"
 #include "KidsAppPlugin/Modules/MoreApps/MoreAppsScrollHandler.h"
 #include "KidsAppPlugin/Modules/ParentalGate/ParentalGateHandler.h"
 #include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScreenHandler.h"
+#include "VexoBase/MainApp/Modules/MoreApps/MoreAppsScrollHandler.h"
 
 namespace {
 
@@ -268,6 +273,90 @@ TEST_F(MoreApps, TilesOpenOnlyWebAndStoreLinksAndGoThroughTheGateWhenAsked) {
     Frames(2);
     list->_contentTransform->children()[0]->children()[0]->GetComponent<Engine::Button>()->onClick();
     EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{"https://www.example.org/app0"});
+}
+
+TEST_F(MoreApps, TheFloatingPanelIsBuiltOnlyWhenTheCatalogueIsReadyAsItStarts) {
+    using VexoBase::MainApp::Modules::MoreApps::Scripts::FloatingMoreAppsHandler;
+    auto tile = std::make_shared<Engine::Template>();
+    tile->data = std::make_shared<Engine::Node>(
+        Engine::ParseJson(R"({"name": "Tile", "components": {"Image": {}, "Button": {}}})", "tile"));
+    auto floating = [&] {
+        auto* panel = Engine::Object::Create("Floating")->AddComponent<FloatingMoreAppsHandler>();
+        panel->moreAppPanel = Engine::Object::Create("Panel", &panel->object());
+        panel->contentTransform = Engine::Object::Create("Content", panel->moreAppPanel.get());
+        panel->moreAppPrefab = tile;
+        return panel;
+    };
+
+    auto* early = floating();
+    Frames(2);
+    EXPECT_FALSE(early->moreAppPanel->activeSelf());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Plugin Manager: More apps not ready!"), lines.end());
+
+    host.Catalogue({"a.png", "b.png"});
+    ASSERT_TRUE(Start()->CanShowMoreApps());
+    EXPECT_FALSE(early->moreAppPanel->activeSelf()) << "it gave up when it started";
+    EXPECT_TRUE(early->contentTransform->children().empty());
+
+    auto* late = floating();
+    Frames(2);
+    ASSERT_TRUE(late->moreAppPanel->activeSelf());
+    ASSERT_EQ(late->contentTransform->children().size(), 2u);
+    Engine::Object* first = late->contentTransform->children()[0].get();
+    EXPECT_TRUE(first->GetComponent<Engine::UIImage>()->sprite);
+    first->GetComponent<Engine::Button>()->onClick();
+    EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{"https://www.example.org/app0"});
+}
+
+TEST_F(MoreApps, TheFixedIconsEachOpenTheLinkOfTheirOwnIconAndThePlayButtonPulses) {
+    auto* screen = Engine::Object::Create("MoreAppsScene")->AddComponent<MoreAppSceneHandler>();
+    std::map<const Engine::Sprite*, std::string> linkOf;
+    for (int i = 0; i < 5; ++i) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        screen->moreAppSpriteLinks.push_back({sprite, "https://www.example.org/fixed" + std::to_string(i)});
+        linkOf[sprite.get()] = screen->moreAppSpriteLinks.back().link;
+    }
+    for (int i = 0; i < 3; ++i) {
+        Engine::Object* icon = Engine::Object::Create("Icon" + std::to_string(i), &screen->object());
+        icon->AddComponent<Engine::UIImage>();
+        screen->moreAppButtons.push_back(icon->AddComponent<Engine::Button>());
+    }
+    screen->playButton = Engine::Object::Create("Play", &screen->object())->AddComponent<Engine::Button>();
+    screen->Awake();  // again, with the data in place as the loader gives it
+
+    std::set<std::string> opened;
+    for (auto& button : screen->moreAppButtons) {
+        const Engine::Sprite* shown = button->object().GetComponent<Engine::UIImage>()->sprite.get();
+        ASSERT_TRUE(linkOf.count(shown));
+        button->onClick();
+        EXPECT_EQ(links.TakeOpened(), std::vector<std::string>{linkOf[shown]});
+        opened.insert(linkOf[shown]);
+    }
+    EXPECT_EQ(opened.size(), 3u);
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        const float s = screen->playButton->object().transform().localScale().x;
+        EXPECT_NEAR(s, 1 + MoreAppSceneHandler::PingPong(runtime.time() * screen->playBtnSpeed, 0.04f), 1e-5f);
+        EXPECT_EQ(screen->playButton->object().transform().localScale().y, s);
+    }
+}
+
+TEST_F(MoreApps, TheTextureScalerRedrawsATextureAtTheAskedSizeWithItsColours) {
+    Engine::Image picture(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.Set(x, y, x < 150 ? glm::u8vec4{242, 89, 75, 255} : glm::u8vec4{0, 0, 255, 255});
+    auto texture = Engine::Texture::Create(picture, {});
+    KidsAppPlugin::Modules::Misc::TextureScaler::scale(texture, 256, 256, Engine::TextureFilter::Trilinear);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), glm::ivec2(256, 256));
+    Engine::Image back = texture->Read();
+    // Left half red, right half blue, as in the original.
+    for (auto [x, colour] : {std::pair{40, glm::ivec4{242, 89, 75, 255}}, std::pair{215, glm::ivec4{0, 0, 255, 255}}})
+        for (int y : {20, 128, 235}) {
+            glm::ivec4 got(back.At(x, y));
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], colour[c], 3) << x << "," << y;
+        }
 }
 
 TEST(MoreAppsScreen, PlacesThePlayButtonInTheRoomBesideThePanel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Graphics/Camera.h"
+#include "KidsAppPlugin/CommonCanvasHandler.h"
 #include "KidsAppPlugin/Modules/SceneLoadingHandler/LoadingSceneHandler.h"
 #include "KidsAppPlugin/SceneHandler.h"
 #include "VexoBase/RoadFixture.h"
@@ -65,6 +67,10 @@ TEST_F(SceneSwitch, FollowsTheTimelineOfACoveredSwitch) {
     EXPECT_NEAR(freed, 1.5f, 0.05f);
     EXPECT_TRUE(Logged("Plugin Manager: Scene Loaded."));
     EXPECT_FALSE(cover()->activeSelf());
+    // The shared canvas draws with the new scene's camera.
+    ASSERT_NE(Engine::Camera::main(), nullptr);
+    EXPECT_EQ(KidsAppPlugin::CommonCanvasHandler::Instance()->CommonCanvas()->worldCamera.get(),
+              Engine::Camera::main());
 }
 
 TEST_F(SceneSwitch, AWaitingSwitchStaysCoveredUntilTheNewScreenReveals) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "App/Application.h"
+#include "Engine/Core/Node.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Fixtures.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SafeArea.h"
 #include "KidsAppPlugin/Modules/Utils/DirectionalSafeArea.h"
+#include "KidsAppPlugin/Modules/Utils/PlatformSpecificObject.h"
 #include "KidsAppPlugin/Modules/Utils/SafeAxisArea.h"
 #include "QRV/GameUtils/ExtendedSafeArea.h"
 
@@ -92,6 +95,35 @@ TEST_F(ScreenFitting, ABarGrowsByTheInsetItTakes) {
     bar->object().AddComponent<DirectionalSafeArea>();
     Frames(2);
     EXPECT_EQ(bar->sizeDelta, glm::vec2(100, 245));
+}
+
+TEST(PlatformSpecificObject, AnObjectIsShownOnlyWhenItsFlagForThisStoreSaysSoFromItsCreationOn) {
+    using KidsAppPlugin::Modules::Platform;
+    using KidsAppPlugin::Modules::PlatformType;
+    using KidsAppPlugin::Modules::Utils::PlatformSpecificObject;
+    static_assert(Platform::CurrentPlatform == PlatformType::Google);
+    Engine::Log::SetEcho(false);
+    App::RegisterComponents();
+    Engine::Runtime runtime;
+    struct Case {
+        const char* flags;
+        bool shown;
+    } cases[] = {{"{}", true},
+                 {"{showOnAndroid: false}", false},
+                 {"{showOnAndroid: true, showOnIOS: false, showOnAmazon: false}", true},
+                 {"{showOnAndroid: false, showOnIOS: true, showOnAmazon: true}", false}};
+    for (const Case& c : cases) {
+        Engine::Object* o = Engine::Loader::Instantiate(
+            Engine::ParseYaml(std::string("{name: Badge, components: {PlatformSpecificObject: ") + c.flags + "}}",
+                              "badge.yaml"),
+            nullptr, Engine::Loader::DefaultEnvironment());
+        EXPECT_EQ(o->activeSelf(), c.shown) << c.flags;
+        // Bound in data, the same step follows a later change of the flag.
+        auto* platform = o->GetComponent<PlatformSpecificObject>();
+        platform->showOnAndroid = !c.shown;
+        platform->UpdateState();
+        EXPECT_EQ(o->activeSelf(), !c.shown) << c.flags;
+    }
 }
 
 }  // namespace

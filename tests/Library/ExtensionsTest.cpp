@@ -5,10 +5,15 @@
 #include "Engine/Scene/Fixtures.h"
 #include "Library/CustomExtensions.h"
 #include "QRV/GameUtils/GameUtils.h"
+#include "QRV/GameUtils/PersistentSingletonBehaviour.h"
 #include "QRV/GameUtils/SingletonBehaviour.h"
 
 using namespace Engine;
 using Fixtures::Recorder;
+
+namespace Keeping {
+class Keeper : public QRV::GameUtils::PersistentSingletonBehaviour<Keeper> {};
+}  // namespace Keeping
 
 namespace {
 
@@ -22,6 +27,22 @@ TEST_F(Extensions, TheLastSingletonCreatedWinsAndAnyDestructionEmptiesIt) {
     EXPECT_EQ(Single::Instance(), b);
     Object::DestroyImmediate(&a->object());
     EXPECT_EQ(Single::Instance(), nullptr);
+}
+
+TEST_F(Extensions, APersistentSingletonIsMadeWhenAskedForAndLaterCopiesDestroyThemselves) {
+    using Keeping::Keeper;
+    Keeper* made = Keeper::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->object().name(), "Keeping::Keeper");
+    EXPECT_EQ(made->object().parent(), nullptr);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Creating singleton instance of Keeping::Keeper"), std::string::npos);
+    EXPECT_EQ(Keeper::Instance(), made);
+
+    Object* copy = Object::Create("copy");
+    copy->AddComponent<Keeper>();
+    EXPECT_TRUE(copy->destroying());
+    EXPECT_EQ(Keeper::Instance(), made);
 }
 
 TEST_F(Extensions, WaitUntilAndInvokeRunsOnceAndCanBeStoppedFirst) {

@@ -13,6 +13,7 @@
 #include "_SuperMarket/Scripts/BillingGameHandler.h"
 #include "_SuperMarket/Scripts/CTODataStorage.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
+#include "_SuperMarket/Scripts/ScanningThemeManager.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ TEST_F(StoreTest, TheBillingCheckoutAddsItsDownPicksLastAndTheCounterRefusesASec
     EXPECT_EQ(counter->GetTagToCompare(), "pear");
     EXPECT_TRUE(counter->acceptObjects);
     EXPECT_EQ(billing->trackingIndex(), 2);
+
+    Engine::Object* payment = Engine::Object::Create("Payment");
+    payment->SetActive(false);
+    billing->payementPrefab = Engine::Handle<Engine::Object>(payment);
+    billing->payments();
+    Frames(110);
+    EXPECT_FALSE(payment->activeSelf()) << "the payment step waits 2 s";
+    Frames(20);
+    EXPECT_TRUE(payment->activeSelf());
+
+    Engine::Object::Create("Apple")->AddComponent<SuperMarket::Scanning_OnItemClick>()->Onclick();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Item Clicked = Apple"), lines.end());
 }
 
 TEST_F(StoreTest, TheBagAsksForEveryItemOnceAndRefusesDropsWhileOneIsPacked) {

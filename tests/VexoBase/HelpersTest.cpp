@@ -12,6 +12,7 @@
 #include "VexoBase/Core/Scripts/EventSequence.h"
 #include "VexoBase/Core/Scripts/ImplicitEvent.h"
 #include "VexoBase/Core/Scripts/PositionShuffler.h"
+#include "VexoBase/Core/Scripts/SpriteBlurEffect.h"
 #include "VexoBase/Core/Scripts/StarProgressPanel.h"
 #include "VexoBase/KitFixture.h"
 
@@ -182,6 +183,12 @@ TEST_F(HelpersTest, SquarishScreensHideTheObjectAndCanvasesTakeTheMainCamera) {
     EXPECT_FALSE(canvas->worldCamera);
     Frames(1);
     EXPECT_EQ(canvas->worldCamera.get(), camera);
+}
+
+TEST_F(HelpersTest, TheBlurSetterWritesTheStrengthIntoTheMaterial) {
+    Engine::Material blurred(nullptr);
+    SpriteBlurEffect::SetBlurValue(blurred, 4);
+    EXPECT_EQ(blurred.GetFloat("_BlurIntensity"), 4);
 }
 
 }  // namespace

@@ -18,21 +18,17 @@
 #include "Engine/Platform/TempFolder.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Services/Services.h"
+#include "PlayFixture.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public ::testing::Test, protected PlayFixture {
 protected:
-    App::Options Options() {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = 7;
-        return options;
-    }
-    json Run(Driver::Driver& driver, const std::string& command) { return json::parse(driver.Execute(command)); }
+    App::Options Options() const { return PlayFixture::Options(7); }
+    /// Runs a command as it stands: these tests look at the errors themselves.
+    static json Run(Driver::Driver& driver, const std::string& command) { return json::parse(driver.Execute(command)); }
     /// Steps past the splash until the home screen is up and its cover has lifted.
     json AtHome(Driver::Driver& driver) {
         json step = Run(driver, "step 0");
@@ -46,8 +42,6 @@ protected:
             if (o["name"] == name) return &o;
         return nullptr;
     }
-
-    Engine::Testing::TempFolder data;
 };
 
 TEST_F(DriverTest, AnswersCarryEveryKeyAndTheTreeGivesTheHomeSceneOnScreen) {

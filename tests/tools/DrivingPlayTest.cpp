@@ -8,8 +8,8 @@
 
 #include "Driver.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Platform/TempFolder.h"
 #include "Engine/Scene/Object.h"
+#include "PlayFixture.h"
 #include "Road.h"
 #include "VexoBase/GameTemplates/DrivingSingleLane/DSLManager.h"
 
@@ -32,26 +32,17 @@ struct Hold {
 
 /// The hilly road in the driver, its pedals held by the finger as a child might; every look checks that the car
 /// stands, stays on the world and that nothing is logged as an error.
-class SingleLaneHolds : public ::testing::TestWithParam<std::vector<Hold>> {
+class SingleLaneHolds : public ::testing::TestWithParam<std::vector<Hold>>, protected PlayFixture {
 protected:
     SingleLaneHolds() {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = 3;
-        options.size = {1920, 1080};
-        driver = std::make_unique<Driver::Driver>(options);
+        driver = std::make_unique<Driver::Driver>(Options(3, {1920, 1080}));
         json opened = Run("open Sequence_SingleLane");
         EXPECT_TRUE(opened["ok"]) << opened["error"];
         Engine::Object* found = Driver::FindActive(driver->app(), "Body");
         body = Engine::Handle<Engine::Object>(found);
         manager = found ? found->parent()->parent()->GetComponentInChildren<DSLManager>() : nullptr;
     }
-    json Run(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
-        return answer;
-    }
+    json Run(const std::string& command) { return PlayFixture::Run(*driver, command); }
     glm::vec2 Pedal(int pedal) {
         Engine::Object* button = Driver::FindActive(driver->app(), pedal > 0 ? "ForwardButton" : "BackwardButton");
         auto rect = button ? Driver::ScreenRect(*button) : std::nullopt;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Driver.h"
+#include "PlayFixture.h"
 #include "Road.h"
 #include "VexoBase/Core/MiniGame.h"
 
@@ -15,25 +16,13 @@ namespace {
 using json = nlohmann::json;
 
 /// The whole app in the driver, on the baked content, with a data folder of its own.
-class RoadDriver : public ::testing::Test {
+class RoadDriver : public ::testing::Test, protected PlayFixture {
 protected:
-    RoadDriver() {
-        folder = std::filesystem::temp_directory_path() / ("road-driver-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = folder.string();
-        options.seed = 7;
-        driver = std::make_unique<Driver::Driver>(options);
-    }
-    ~RoadDriver() override {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
+    using PlayFixture::Run;  // not the test's own
+    RoadDriver() : driver(std::make_unique<Driver::Driver>(Options(7))) {}
     json Do(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
+        json answer = Run(*driver, command);
         EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump().substr(0, 400);
-        for (auto& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
         return answer;
     }
     /// Presses the named object where the tree puts it on screen.
@@ -50,7 +39,6 @@ protected:
         ADD_FAILURE() << "no " << name << " on screen";
     }
 
-    std::filesystem::path folder;
     std::unique_ptr<Driver::Driver> driver;
 };
 

@@ -18,6 +18,7 @@
 #include "Engine/Scene/Scene.h"
 #include "KidsAppPlugin/GameScenes.h"
 #include "KidsAppPlugin/PluginManager.h"
+#include "PlayFixture.h"
 #include "Road.h"
 
 // A toddler at the screen: seeded random taps, drags and long presses in every game, after which `play` still wins;
@@ -51,14 +52,6 @@ int SeedsAsked() {
 }
 
 const std::vector<glm::ivec2> kSizes = {{1280, 720}, {1440, 1080}, {2520, 1080}, {800, 600}, {1920, 1080}};
-
-App::Options Options(const Engine::Testing::TempFolder& data, int seed) {
-    App::Options options;
-    options.contentDir = SUPERMARKET_CONTENT_DIR;
-    options.dataDir = (data / "data").string();
-    options.seed = seed;
-    return options;
-}
 
 float Now() { return Engine::Runtime::Current().time(); }
 
@@ -291,7 +284,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 void ToddleThrough(const std::string& sequence, int seed) {
     SCOPED_TRACE(sequence + " seed " + std::to_string(seed));
     Engine::Testing::TempFolder data;
-    Driver::Driver driver(Options(data, seed));
+    Driver::Driver driver(PlayOptions(data / "data", seed));
     Toddler toddler(driver, unsigned(seed), false);
     json answer = toddler.Run("open " + sequence);
     ASSERT_TRUE(answer["ok"]) << answer["error"];
@@ -319,7 +312,7 @@ void ToddleThrough(const std::string& sequence, int seed) {
 
 std::vector<std::string> SequenceNames() {
     Engine::Testing::TempFolder data;
-    Driver::Driver driver(Options(data, 1));
+    Driver::Driver driver(PlayOptions(data / "data", 1));
     std::vector<std::string> names;
     json listed = json::parse(driver.Execute("list"));
     for (const json& s : listed["sequences"]) names.push_back(s["name"]);
@@ -363,7 +356,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 void ToddleOn(const ScreenCase& screen, int seed) {
     SCOPED_TRACE(std::string(screen.name) + " seed " + std::to_string(seed));
     Engine::Testing::TempFolder data;
-    Driver::Driver driver(Options(data, seed));
+    Driver::Driver driver(PlayOptions(data / "data", seed));
     Toddler toddler(driver, unsigned(seed) * 7919u + unsigned(screen.start), true);
     std::mt19937 random{unsigned(seed)};
     auto atHome = [&] {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Driver.h"
-#include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 #include "TracingPlay.h"
 
 namespace {
@@ -15,25 +15,20 @@ using json = nlohmann::json;
 constexpr int kMostFigures = 8;  // `play` calls allowed for one sequence
 
 /// Opens a tracing sequence and plays it to its end through the driver's commands, as an outside check would.
-class TracingPlay : public ::testing::Test {
+class TracingPlay : public ::testing::Test, protected PlayFixture {
 protected:
     ~TracingPlay() override { Driver::SetTracingFinger(Driver::TracingFinger::Steady); }
 
     json Run(const std::string& command) {
-        json answer = json::parse(driver->Execute(command));
+        json answer = PlayFixture::Run(*driver, command);
         EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.value("error", "");
-        for (const json& line : answer["log"]) EXPECT_NE(line["level"], "error") << command << ": " << line["text"];
         for (const json& sound : answer["sounds"]) sounds.push_back(sound.get<std::string>());
         return answer;
     }
     /// The names of the games played, in order.
     std::vector<std::string> PlayToTheEnd(const std::string& sequence, int seed) {
-        App::Options options;
-        options.contentDir = SUPERMARKET_CONTENT_DIR;
-        options.dataDir = (data / "data").string();
-        options.seed = seed;
         driver.reset();  // one app at a time
-        driver = std::make_unique<Driver::Driver>(options);
+        driver = std::make_unique<Driver::Driver>(Options(seed));
         std::vector<std::string> played;
         json answer = Run("open " + sequence);
         for (int i = 0; i < kMostFigures && answer["ok"].get<bool>() && answer["game"].is_string(); ++i) {
@@ -45,7 +40,6 @@ protected:
     }
     long Count(const std::string& sound) const { return std::count(sounds.begin(), sounds.end(), sound); }
 
-    Engine::Testing::TempFolder data;
     std::unique_ptr<Driver::Driver> driver;
     std::vector<std::string> sounds;
 };

@@ -11,6 +11,7 @@
 
 #include "Driver.h"
 #include "Engine/Platform/TempFolder.h"
+#include "PlayFixture.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ protected:
 
 TEST_P(UnwritableDataTest, TheAppSaysSoAndPlaysOn) {
     if (std::string(GetParam()) == "ReadOnly" && ::geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
-    App::Options options;
-    options.contentDir = SUPERMARKET_CONTENT_DIR;
-    options.dataDir = Folder().string();
-    options.seed = 3;
+    const App::Options options = PlayOptions(Folder(), 3);
     Driver::Driver driver(options);
     std::vector<json> lines;
     auto run = [&](const std::string& command) {

@@ -323,10 +323,6 @@ void Animator::SetInteger(const std::string& name, int value) {
 void Animator::SetFloat(const std::string& name, float value) {
     FindParameter(name, AnimatorParameterType::Float)->value = value;
 }
-bool Animator::GetBool(const std::string& name) const {
-    const Parameter* p = FindParameter(name);
-    return p && p->value != 0;
-}
 int Animator::GetInteger(const std::string& name) const {
     const Parameter* p = FindParameter(name);
     return p ? int(p->value) : 0;

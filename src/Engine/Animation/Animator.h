@@ -119,7 +119,6 @@ public:
     void SetBool(const std::string& name, bool value);
     void SetInteger(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
-    bool GetBool(const std::string& name) const;
     int GetInteger(const std::string& name) const;
     float GetFloat(const std::string& name) const;
 

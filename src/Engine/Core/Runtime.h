@@ -47,7 +47,6 @@ public:
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float s) { timeScale_ = s; }
     uint64_t frameCount() const { return frame_; }
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maxDeltaTime = 0.1f;

@@ -122,12 +122,6 @@ glm::ivec2 GraphicsDevice::DrawableSize() const {
     return size;
 }
 
-glm::ivec2 GraphicsDevice::WindowSize() const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(window_, &size.x, &size.y);
-    return size;
-}
-
 bool GraphicsDevice::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }
 
 void GraphicsDevice::Clear(const glm::vec4& color) {

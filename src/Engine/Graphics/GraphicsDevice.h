@@ -36,7 +36,6 @@ public:
     SDL_Window* window() const { return window_; }
     /// The size of the default framebuffer in pixels.
     glm::ivec2 DrawableSize() const;
-    glm::ivec2 WindowSize() const;
 
     /// Whether Present() waits for the display; answers whether the driver took the choice.
     bool SetVsync(bool vsync);

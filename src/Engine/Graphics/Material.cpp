@@ -23,14 +23,6 @@ std::uint64_t Material::revision() const {
 
 std::shared_ptr<Material> Material::Sprite() { return std::make_shared<Material>(Shader::Sprite()); }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) {
-    shader_ = std::move(shader);
-    revision_ = Texture::NextRevision();
-    for (Property& property : properties_) {
-        Resolve(property);
-    }
-}
-
 void Material::Resolve(Property& property) const {
     const Shader::Uniform uniform = shader_ ? shader_->Find(property.name) : Shader::Uniform{};
     property.location = uniform.location;
@@ -81,14 +73,9 @@ void Material::SetTextureScale(std::string_view name, glm::vec2 scale) {
     property.scaleOffset.y = scale.y;
 }
 
-bool Material::HasProperty(std::string_view name) const { return Lookup(name) != nullptr; }
 float Material::GetFloat(std::string_view name) const {
     const Property* property = Lookup(name);
     return property ? property->value.x : 0.0f;
-}
-glm::vec4 Material::GetVector(std::string_view name) const {
-    const Property* property = Lookup(name);
-    return property ? property->value : glm::vec4(0);
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     const Property* property = Lookup(name);
@@ -98,11 +85,6 @@ glm::vec2 Material::GetTextureOffset(std::string_view name) const {
     const Property* property = Lookup(name);
     return property ? glm::vec2(property->scaleOffset.z, property->scaleOffset.w) : glm::vec2(0);
 }
-glm::vec2 Material::GetTextureScale(std::string_view name) const {
-    const Property* property = Lookup(name);
-    return property ? glm::vec2(property->scaleOffset.x, property->scaleOffset.y) : glm::vec2(1);
-}
-
 void Material::Apply(int firstUnit) const {
     int unit = firstUnit;
     for (const Property& property : properties_) {

@@ -24,7 +24,6 @@ public:
     static std::shared_ptr<Material> Sprite();
 
     const std::shared_ptr<Shader>& shader() const { return shader_; }
-    void SetShader(std::shared_ptr<Shader> shader);
 
     void SetFloat(std::string_view name, float value);
     void SetVector(std::string_view name, const glm::vec4& value);
@@ -33,13 +32,10 @@ public:
     void SetTextureOffset(std::string_view name, glm::vec2 offset);
     void SetTextureScale(std::string_view name, glm::vec2 scale);
 
-    bool HasProperty(std::string_view name) const;
     /// Zero, a zero vector, an empty texture, no offset and unit scale when never set.
     float GetFloat(std::string_view name) const;
-    glm::vec4 GetVector(std::string_view name) const;
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     glm::vec2 GetTextureOffset(std::string_view name) const;
-    glm::vec2 GetTextureScale(std::string_view name) const;
 
     /// Changes whenever a property, the shader or one of its textures changes (see Texture::revision).
     std::uint64_t revision() const;

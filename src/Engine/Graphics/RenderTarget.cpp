@@ -76,4 +76,61 @@ Image RenderTarget::ReadPixels() {
     return image;
 }
 
+Image RenderTarget::ReadPixels(const PixelRect& region) {
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 || region.x + region.width > width() ||
+        region.y + region.height > height()) {
+        throw GraphicsError(fmt::format("cannot read {} x {} at ({}, {}) of a render target of {} x {}", region.width,
+                                        region.height, region.x, region.y, width(), height()));
+    }
+    const bool wasBound = bound_;
+    Bind();
+    Image image = GL::ReadFramebuffer(region.x, height() - region.y - region.height, region.width, region.height,
+                                      texture_->format());
+    if (!wasBound) {
+        Unbind();
+    }
+    return image;
+}
+
+void RenderTarget::CopyFrom(const RenderTarget& source) {
+    if (source.size() != size() || source.texture_->format() != texture_->format()) {
+        throw GraphicsError(fmt::format("cannot copy a render target of {} x {} into one of {} x {}", source.width(),
+                                        source.height(), width(), height()));
+    }
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+    texture_->MarkChanged();
+}
+
+void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
+    if (region.width != width() || region.height != height() || source.format() != texture_->format() || region.x < 0 ||
+        region.y < 0 || region.x + region.width > source.width() || region.y + region.height > source.height()) {
+        throw GraphicsError(fmt::format("cannot copy {} x {} at ({}, {}) of a {} x {} texture into a target of {} x {}",
+                                        region.width, region.height, region.x, region.y, source.width(),
+                                        source.height(), width(), height()));
+    }
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    GLuint from = 0;
+    glGenFramebuffers(1, &from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.id(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    // GL counts rows from the bottom.
+    const int bottom = source.height() - region.y - region.height;
+    glBlitFramebuffer(region.x, bottom, region.x + region.width, bottom + region.height, 0, 0, width(), height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+    glDeleteFramebuffers(1, &from);
+    texture_->MarkChanged();
+}
+
 }  // namespace Engine

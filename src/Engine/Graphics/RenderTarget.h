@@ -38,6 +38,13 @@ public:
     void Clear(const glm::vec4& color = {0, 0, 0, 0});
     /// The colour as stored, top row first.
     Image ReadPixels();
+    /// The colour of a rectangle as stored (its top-left corner given, top row first); throws when it does not fit.
+    Image ReadPixels(const PixelRect& region);
+    /// Copies the colour of a target of the same size and format, pixel for pixel, without drawing.
+    void CopyFrom(const RenderTarget& source);
+    /// Copies a rectangle of a texture of this target's format (top-left corner given, this target's size), as
+    /// stored, pixel for pixel.
+    void CopyFrom(const Texture& source, const PixelRect& region);
 
 private:
     std::shared_ptr<Texture> texture_;

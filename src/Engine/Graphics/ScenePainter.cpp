@@ -39,13 +39,6 @@ void SortInto(std::vector<std::pair<SortKey, Renderer*>>& keyed, std::vector<Ren
 
 }  // namespace
 
-std::vector<Renderer*> ScenePainter::SortedRenderers() {
-    std::vector<std::pair<SortKey, Renderer*>> keyed;
-    std::vector<Renderer*> out;
-    SortInto(keyed, out);
-    return out;
-}
-
 void ScenePainter::Paint(glm::ivec2 target) {
     Prepare(target);
     Submit();

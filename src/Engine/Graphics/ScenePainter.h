@@ -22,8 +22,6 @@ public:
     bool Prepare(glm::ivec2 target);
     /// The second half: draws what Prepare collected into the bound framebuffer.
     void Submit();
-    /// The renderers in drawing order (back first), as of the last call; picking walks it from the front.
-    static std::vector<Renderer*> SortedRenderers();
     const RenderStats& stats() const { return renderer_.stats(); }
 
 private:

@@ -43,12 +43,6 @@ Image Sprite::Read() const {
     return texture->Read({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
-std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
-    for (auto& s : sprites)
-        if (s->name() == spriteName) return s;
-    return nullptr;
-}
-
 namespace {
 constexpr std::size_t kRecentPages = 4;
 }

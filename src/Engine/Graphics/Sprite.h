@@ -69,8 +69,6 @@ struct AssetTypeName<Sprite> {
 class SpriteAtlas : public Asset {
 public:
     std::vector<std::shared_ptr<Sprite>> sprites;
-    /// The sprite whose name is `name`, or null.
-    std::shared_ptr<Sprite> GetSprite(const std::string& name) const;
 };
 
 template <>

@@ -36,15 +36,14 @@ GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEA
 namespace GL {
 
 Image ReadFramebuffer(int width, int height, PixelFormat format) {
-    return ReadFramebuffer({0, 0, width, height}, height, format);
+    return ReadFramebuffer(0, 0, width, height, format);
 }
 
-Image ReadFramebuffer(const PixelRect& region, int framebufferHeight, PixelFormat format) {
-    const int width = region.width, height = region.height;
+Image ReadFramebuffer(int left, int firstRow, int width, int height, PixelFormat format) {
     Image rgba(width, height);
+    if (rgba.empty()) return rgba;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(region.x, framebufferHeight - region.y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+    glReadPixels(left, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's first row is the bottom one.
     std::vector<std::uint8_t> row(rgba.stride());
     for (int y = 0; y < height / 2; ++y) {
@@ -213,14 +212,6 @@ void Texture::RefreshMipmaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::SetWrap(TextureWrap wrap) {
-    options_.wrap = wrap;
-    MarkChanged();
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrap));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrap));
-}
-
 Image Texture::Read() const { return Read({0, 0, width_, height_}); }
 
 Image Texture::Read(const PixelRect& region) const {
@@ -236,7 +227,10 @@ Image Texture::Read(const PixelRect& region) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    Image image = complete ? GL::ReadFramebuffer(region, height_, format_) : Image();
+    // GL counts rows from the bottom.
+    Image image = complete ? GL::ReadFramebuffer(region.x, height_ - region.y - region.height, region.width,
+                                                 region.height, format_)
+                           : Image();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
     if (!complete) {

@@ -64,7 +64,6 @@ public:
     /// A rectangle of it, top row first; throws GraphicsError when it does not lie inside.
     Image Read(const PixelRect& region) const;
 
-    void SetWrap(TextureWrap wrap);
     /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).
     void RefreshMipmaps();
 

@@ -98,6 +98,12 @@ const std::shared_ptr<Texture>& PaintController::roundBrush() {
     return roundBrush_;
 }
 
+// Linear sampling may reach a texel's neighbours: two texels of margin, in units of the radius.
+constexpr float kSamplingReach = 2 * 2.0f / kRoundBrushSide;
+
+float PaintController::RoundBrushSolidTo() { return kRoundBrushOpaqueTo - kSamplingReach; }
+float PaintController::RoundBrushClearFrom() { return 1 + kSamplingReach; }
+
 const std::shared_ptr<Shader>& PaintController::patternShader() {
     if (!patternShader_) patternShader_ = std::make_shared<Shader>("Painting/Pattern", kPaintVertex, kPatternFragment);
     return patternShader_;

@@ -40,6 +40,11 @@ public:
     Renderer2D& renderer();
     /// The round brush: opaque almost to its rim, so that a dab covers what its size promises.
     const std::shared_ptr<Texture>& roundBrush();
+    /// Within this fraction of its radius a dab of the round brush is wholly opaque at any size, however it is
+    /// sampled.
+    static float RoundBrushSolidTo();
+    /// Beyond this fraction of its radius a dab of the round brush leaves nothing (within its square).
+    static float RoundBrushClearFrom();
     /// Draws `_MainTex`'s alpha as coverage of a pattern tiled in the target's pixels.
     const std::shared_ptr<Shader>& patternShader();
     /// `_MainTex` x vertex colour, shown only where the alpha of `_MaskTex` (same uv) is above zero.

@@ -1,6 +1,7 @@
 #include "Engine/Painting/PaintLayer.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -92,9 +93,20 @@ void PaintLayer::Init() {
     std::shared_ptr<Sprite> source = renderer->sprite;
     const bool alreadyShown = canvas_ && source == canvasSprite_;
     if (!alreadyShown) {
-        auto canvas = std::make_shared<RenderTarget>(source->rect.z, source->rect.w);
-        CopyInto(*canvas, *source->texture, source->uvRect());
-        canvas_ = std::move(canvas);
+        const glm::ivec2 size(source->rect.z, source->rect.w);
+        // The canvas is kept when it has the picture's size, and not copied again when it still holds exactly
+        // that picture: a layer initialised at every press costs nothing while nothing changes.
+        const bool holdsIt = canvas_ && canvas_->size() == size && !paintedSinceCopy_ && copied_.Is(*source);
+        if (!holdsIt) {
+            if (!canvas_ || canvas_->size() != size) canvas_ = std::make_shared<RenderTarget>(size.x, size.y);
+            if (source->texture->format() == PixelFormat::RGBA8) {
+                canvas_->CopyFrom(*source->texture, {source->rect.x, source->rect.y, source->rect.z, source->rect.w});
+            } else {
+                CopyInto(*canvas_, *source->texture, source->uvRect());
+            }
+            copied_ = {source->texture.shared(), source->texture->revision(), source->rect};
+            paintedSinceCopy_ = false;
+        }
         canvasSprite_ = std::make_shared<Sprite>();
         canvasSprite_->address = source->address;
         canvasSprite_->texture = canvas_->texture();
@@ -113,8 +125,13 @@ void PaintLayer::Init() {
     current_ = -1;
     strokes_.clear();
     dabs_.clear();
+    lastDrawn_ = {};
     dirty_ = false;
     initialized_ = true;
+}
+
+bool PaintLayer::Copied::Is(const Sprite& sprite) const {
+    return texture.lock() == sprite.texture.shared() && revision == sprite.texture->revision() && rect == sprite.rect;
 }
 
 glm::ivec2 PaintLayer::size() const { return canvas_ ? canvas_->size() : glm::ivec2(0); }
@@ -255,12 +272,55 @@ void PaintLayer::Render() {
         DrawState state;
         state.texture = dab.shape.get();
         state.material = dab.usePattern ? patternMaterial_.get() : nullptr;
-        r.DrawQuad(QuadOf(dab.centre - dab.radius, dab.centre + dab.radius), kWhole, dab.color, state);
+        DrawDab(r, dab, state);
     }
     r.End();
     canvas_->Unbind();
     dabs_.clear();
     dirty_ = true;
+    paintedSinceCopy_ = true;
+}
+
+float PaintLayer::HoleOf(const Dab& dab) const {
+    if (!lastDrawn_.valid) return 0;
+    const Dab& last = lastDrawn_.dab;
+    // Opaque paint of one colour replaces what is under it, so painting it again where it already lies
+    // changes nothing: a bucket's growing dab need only draw its rim.
+    const bool solid = dab.color.a >= 1 && !dab.usePattern && !last.usePattern &&
+                       dab.shape == PaintController::Get().roundBrush() && last.shape == dab.shape;
+    if (!solid || last.color != dab.color || last.centre != dab.centre) return 0;
+    return last.radius * PaintController::RoundBrushSolidTo();
+}
+
+void PaintLayer::DrawDab(Renderer2D& r, const Dab& dab, const DrawState& state) {
+    const float hole = HoleOf(dab);
+    // What is solid afterwards: the larger of the two dabs' cores when they lie one over the other.
+    const float solidRadius = hole > 0 ? std::max(lastDrawn_.dab.radius, dab.radius) : dab.radius;
+    lastDrawn_ = {true, dab};
+    lastDrawn_.dab.radius = solidRadius;
+    if (hole <= 0) {
+        r.DrawQuad(QuadOf(dab.centre - dab.radius, dab.centre + dab.radius), kWhole, dab.color, state);
+        return;
+    }
+    if (hole >= dab.radius) return;  // wholly inside what is already there
+    // A ring between a polygon inside the hole and one around all that the dab leaves, cut to the dab's
+    // square and mapped onto the brush as its quad is.
+    constexpr int kSides = 64;
+    const float outer = dab.radius * PaintController::RoundBrushClearFrom() / std::cos(glm::pi<float>() / kSides);
+    ring_.clear();
+    ringIndices_.clear();
+    for (int k = 0; k < kSides; ++k) {
+        const float angle = 2 * glm::pi<float>() * float(k) / kSides;
+        const glm::vec2 direction(std::cos(angle), std::sin(angle));
+        for (float radius : {outer, hole}) {
+            const glm::vec2 offset = glm::clamp(direction * radius, -dab.radius, dab.radius);
+            ring_.push_back({dab.centre + offset, offset / (2 * dab.radius) + 0.5f, dab.color});
+        }
+        const std::uint32_t o = std::uint32_t(2 * k), i = o + 1;
+        const std::uint32_t nextO = std::uint32_t(2 * ((k + 1) % kSides)), nextI = nextO + 1;
+        for (std::uint32_t index : {o, nextO, nextI, o, nextI, i}) ringIndices_.push_back(index);
+    }
+    r.DrawMesh(ring_, ringIndices_, state);
 }
 
 void PaintLayer::Update() {
@@ -281,24 +341,26 @@ void PaintLayer::LateUpdate() { Render(); }
 
 Image PaintLayer::GetResultTexture() const {
     if (!canvas_) return {};
-    Image pixels = canvas_->ReadPixels();
-    std::uint8_t* p = pixels.data();
-    for (std::size_t i = 0, n = std::size_t(pixels.width()) * pixels.height(); i < n; ++i, p += 4) {
-        const int a = p[3];
-        if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(std::min(255, (p[c] * 255 + a / 2) / a));
-    }
+    return GetResultTexture({0, 0, canvas_->width(), canvas_->height()});
+}
+
+Image PaintLayer::GetResultTexture(const PixelRect& region) const {
+    if (!canvas_) return {};
+    Image pixels = canvas_->ReadPixels(region);
+    pixels.Unpremultiply();
     return pixels;
 }
 
 std::shared_ptr<RenderTarget> PaintLayer::Snapshot() const {
     auto copy = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
-    CopyInto(*copy, *canvas_->texture(), kWhole);
+    copy->CopyFrom(*canvas_);
     return copy;
 }
 
 void PaintLayer::Restore(const RenderTarget& from) {
-    CopyInto(*canvas_, *from.texture(), kWhole);
+    canvas_->CopyFrom(from);
+    paintedSinceCopy_ = true;
+    lastDrawn_ = {};
     dabs_.clear();
     strokes_.clear();
     dirty_ = false;

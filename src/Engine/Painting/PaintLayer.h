@@ -13,6 +13,8 @@
 
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Renderer2D.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Painting/PaintController.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
@@ -98,6 +100,8 @@ public:
 
     /// The canvas's colours (straight alpha), top row first.
     Image GetResultTexture() const;
+    /// The same for a rectangle of the canvas (its top-left corner given, top row first).
+    Image GetResultTexture(const PixelRect& region) const;
     const std::shared_ptr<RenderTarget>& canvas() const { return canvas_; }
     /// The canvas size in pixels; zero before initialisation.
     glm::ivec2 size() const;
@@ -129,6 +133,18 @@ private:
         std::shared_ptr<class Texture> shape;
         bool usePattern = false;
     };
+    /// The picture last copied into the canvas at initialisation; the texture is not kept alive for it.
+    struct Copied {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t revision = 0;
+        glm::ivec4 rect{0};
+        bool Is(const Sprite& sprite) const;
+    };
+    /// The last dab drawn into the canvas, while what it drew is still there.
+    struct Drawn {
+        bool valid = false;
+        Dab dab;
+    };
     struct State {
         std::shared_ptr<RenderTarget> picture;
         std::uint64_t sequence = 0;
@@ -147,6 +163,11 @@ private:
     void DropOldestState();
     static void TrimHistory();
 
+    /// How much of `dab` needs drawing: the radius (pixels) of a hole in its middle that the last dab drawn
+    /// already holds in the same opaque colour, or 0.
+    float HoleOf(const Dab& dab) const;
+    void DrawDab(Renderer2D& r, const Dab& dab, const DrawState& state);
+
     bool initialized_ = false;
     bool recording_ = true;
     bool dirty_ = false;  // painted since the last recorded state
@@ -158,6 +179,11 @@ private:
     std::deque<State> states_;
     int current_ = -1;  // the state the canvas shows; -1 before the first
     std::shared_ptr<Material> patternMaterial_;
+    Drawn lastDrawn_;
+    Copied copied_;
+    bool paintedSinceCopy_ = false;
+    std::vector<Vertex> ring_;  // reused for ring-shaped dabs
+    std::vector<std::uint32_t> ringIndices_;
 };
 
 }  // namespace Engine

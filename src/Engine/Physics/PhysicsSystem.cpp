@@ -246,7 +246,6 @@ void PhysicsSystem::Attach(ColliderEntry& entry) {
     def.friction = collider.friction;
     def.restitution = collider.bounciness;
     def.layer = entry.layer = collider.object().layer();
-    def.userData = &collider;
     entry.id = world_.AddCollider(body, def);
     byId_[entry.id] = &collider;
 }

@@ -333,15 +333,10 @@ void PhysicsWorld::ApplyImpulse(BodyId body, glm::vec2 impulse) {
     b2Body* b = state_->Body(body).body;
     b->ApplyLinearImpulse(ToB2(impulse), b->GetWorldCenter(), true);
 }
-void PhysicsWorld::ApplyImpulseAt(BodyId body, glm::vec2 impulse, glm::vec2 worldPoint) {
-    state_->Body(body).body->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
-}
 void PhysicsWorld::ApplyForce(BodyId body, glm::vec2 force) {
     state_->Body(body).body->ApplyForceToCenter(ToB2(force), true);
 }
-void PhysicsWorld::ApplyTorque(BodyId body, float torque) { state_->Body(body).body->ApplyTorque(torque, true); }
 void PhysicsWorld::SetGravityScale(BodyId body, float scale) { state_->Body(body).body->SetGravityScale(scale); }
-float PhysicsWorld::GravityScale(BodyId body) const { return state_->Body(body).body->GetGravityScale(); }
 void PhysicsWorld::SetFixedRotation(BodyId body, bool fixed) { state_->Body(body).body->SetFixedRotation(fixed); }
 float PhysicsWorld::Mass(BodyId body) const { return state_->Body(body).body->GetMass(); }
 void PhysicsWorld::SetMass(BodyId body, float mass) {
@@ -355,13 +350,6 @@ void PhysicsWorld::SetDamping(BodyId body, float linear, float angular) {
     b->SetAngularDamping(angular);
 }
 void PhysicsWorld::SetBodyEnabled(BodyId body, bool enabled) { state_->Body(body).body->SetEnabled(enabled); }
-void PhysicsWorld::ApplyForceAt(BodyId body, glm::vec2 force, glm::vec2 worldPoint) {
-    state_->Body(body).body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
-}
-void PhysicsWorld::ApplyAngularImpulse(BodyId body, float impulse) {
-    state_->Body(body).body->ApplyAngularImpulse(impulse, true);
-}
-
 ColliderId PhysicsWorld::AddCollider(BodyId body, const ColliderDef& def) {
     State::BodyRecord& owner = state_->Body(body);
     const ColliderId id = state_->nextCollider++;
@@ -384,8 +372,6 @@ void PhysicsWorld::RemoveCollider(ColliderId collider) {
     State::ApplyMass(owner);
 }
 
-bool PhysicsWorld::ColliderExists(ColliderId collider) const { return state_->colliders.count(collider) > 0; }
-
 void PhysicsWorld::SetShape(ColliderId collider, const ColliderShape& shape) {
     State::ColliderRecord& record = state_->Collider(collider);
     record.def.shape = shape;
@@ -397,7 +383,6 @@ void PhysicsWorld::SetTrigger(ColliderId collider, bool trigger) {
     record.def.isTrigger = trigger;
     for (b2Fixture* fixture : record.fixtures) fixture->SetSensor(trigger);
 }
-bool PhysicsWorld::IsTrigger(ColliderId collider) const { return state_->Collider(collider).def.isTrigger; }
 void PhysicsWorld::SetLayer(ColliderId collider, int layer) {
     state_->Collider(collider).def.layer = std::clamp(layer, 0, 31);
 }
@@ -408,8 +393,6 @@ void PhysicsWorld::SetEnabled(ColliderId collider, bool enabled) {
     record.enabled = enabled;
     for (b2Fixture* fixture : record.fixtures) fixture->SetFilterData(state_->FilterFor(record));
 }
-bool PhysicsWorld::IsEnabled(ColliderId collider) const { return state_->Collider(collider).enabled; }
-void* PhysicsWorld::UserData(ColliderId collider) const { return state_->Collider(collider).def.userData; }
 BodyId PhysicsWorld::BodyOf(ColliderId collider) const { return state_->Collider(collider).body; }
 
 void PhysicsWorld::OverlapPointAll(glm::vec2 point, std::uint32_t layerMask, std::vector<ColliderId>& out) const {
@@ -555,7 +538,6 @@ float PhysicsWorld::MotorSpeed(JointId joint) const { return Degrees(state_->Joi
 void PhysicsWorld::SetMaxMotorTorque(JointId joint, float torque) {
     state_->Joint(joint).joint->SetMaxMotorTorque(torque);
 }
-float PhysicsWorld::MaxMotorTorque(JointId joint) const { return state_->Joint(joint).joint->GetMaxMotorTorque(); }
 void PhysicsWorld::EnableMotor(JointId joint, bool enabled) { state_->Joint(joint).joint->EnableMotor(enabled); }
 float PhysicsWorld::JointSpeed(JointId joint) const {
     return Degrees(state_->Joint(joint).joint->GetJointAngularSpeed());

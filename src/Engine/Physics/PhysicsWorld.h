@@ -52,7 +52,6 @@ struct ColliderDef {
     ColliderShape shape;
     bool isTrigger = false;
     int layer = 0;
-    void* userData = nullptr;
     float density = 1;
     float friction = 0.4f;
     float restitution = 0;
@@ -124,17 +123,12 @@ public:
     void SetAngularVelocity(BodyId body, float degreesPerSecond);
     float AngularVelocity(BodyId body) const;
     void ApplyImpulse(BodyId body, glm::vec2 impulse);
-    void ApplyImpulseAt(BodyId body, glm::vec2 impulse, glm::vec2 worldPoint);
     void ApplyForce(BodyId body, glm::vec2 force);
-    void ApplyTorque(BodyId body, float torque);
     void SetGravityScale(BodyId body, float scale);
-    float GravityScale(BodyId body) const;
     void SetFixedRotation(BodyId body, bool fixed);
     void SetDamping(BodyId body, float linear, float angular);
     /// A disabled body and its colliders take part in nothing; its joints rest.
     void SetBodyEnabled(BodyId body, bool enabled);
-    void ApplyForceAt(BodyId body, glm::vec2 force, glm::vec2 worldPoint);
-    void ApplyAngularImpulse(BodyId body, float impulse);
     float Mass(BodyId body) const;
     /// Keeps the body's mass at `mass` whatever its shapes (the inertia scales with it); 0 goes back to the
     /// mass of the shapes' density.
@@ -142,17 +136,13 @@ public:
 
     ColliderId AddCollider(BodyId body, const ColliderDef& def);
     void RemoveCollider(ColliderId collider);
-    bool ColliderExists(ColliderId collider) const;
     /// Replaces the shape, keeping id, flags and contacts' bookkeeping.
     void SetShape(ColliderId collider, const ColliderShape& shape);
     void SetTrigger(ColliderId collider, bool trigger);
-    bool IsTrigger(ColliderId collider) const;
     void SetLayer(ColliderId collider, int layer);
     int Layer(ColliderId collider) const;
     /// A disabled collider takes part in nothing: no contacts, no queries.
     void SetEnabled(ColliderId collider, bool enabled);
-    bool IsEnabled(ColliderId collider) const;
-    void* UserData(ColliderId collider) const;
     BodyId BodyOf(ColliderId collider) const;
 
     /// The enabled colliders (triggers too) on the mask's layers that contain the point.
@@ -179,7 +169,6 @@ public:
     void SetMotorSpeed(JointId joint, float degreesPerSecond);
     float MotorSpeed(JointId joint) const;
     void SetMaxMotorTorque(JointId joint, float torque);
-    float MaxMotorTorque(JointId joint) const;
     void EnableMotor(JointId joint, bool enabled);
     /// The wheel's turning speed relative to the chassis, degrees a second.
     float JointSpeed(JointId joint) const;

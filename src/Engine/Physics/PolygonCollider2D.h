@@ -21,7 +21,6 @@ public:
     bool ShapeChanged(const ColliderShape& last) const override;
 
     int pathCount() const { return int(paths.size()); }
-    const std::vector<glm::vec2>& GetPath(int index) const { return paths.at(std::size_t(index)); }
     /// Grows the list of paths as needed.
     void SetPath(int index, std::vector<glm::vec2> path);
 

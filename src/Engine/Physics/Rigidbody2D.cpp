@@ -51,26 +51,6 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
         world.ApplyForce(id, force);
 }
 
-void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, ForceMode2D mode) {
-    BodyId id = Ready(*this);
-    if (!id) return;
-    PhysicsWorld& world = PhysicsSystem::Get().world();
-    if (mode == ForceMode2D::Impulse)
-        world.ApplyImpulseAt(id, force, worldPoint);
-    else
-        world.ApplyForceAt(id, force, worldPoint);
-}
-
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    BodyId id = Ready(*this);
-    if (!id) return;
-    PhysicsWorld& world = PhysicsSystem::Get().world();
-    if (mode == ForceMode2D::Impulse)
-        world.ApplyAngularImpulse(id, torque);
-    else
-        world.ApplyTorque(id, torque);
-}
-
 void Rigidbody2D::Describe(Type<Rigidbody2D>& type) {
     type.Field("bodyType", &Rigidbody2D::bodyType)
         .Field("gravityScale", &Rigidbody2D::gravityScale)

@@ -34,8 +34,6 @@ public:
     float rotation() const;
 
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
-    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     void OnEnable() override;
     void OnDisable() override;

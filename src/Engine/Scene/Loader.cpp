@@ -295,10 +295,4 @@ int LayerFromName(const std::string& name) {
     return -1;
 }
 
-std::string LayerName(int layer) {
-    for (auto& [n, v] : kLayers)
-        if (layer == v) return n;
-    return std::to_string(layer);
-}
-
 }  // namespace Engine

@@ -34,6 +34,5 @@ public:
 
 /// The layer numbers that data may name ("Default", "UI", "Interaction Layer").
 int LayerFromName(const std::string& name);
-std::string LayerName(int layer);
 
 }  // namespace Engine

@@ -60,7 +60,6 @@ public:
     int siblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(int(siblings().size()) - 1); }
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Object* ancestor) const;
     /// The child at a path of names ("Panel/Button"), or null.
     Object* Find(std::string_view path) const;

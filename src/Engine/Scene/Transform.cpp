@@ -82,7 +82,6 @@ void Transform::SetRotation(glm::quat r) {
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerRotation(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
     Object* p = owner_.parent();

@@ -33,7 +33,6 @@ public:
     glm::quat rotation() const;
     void SetRotation(glm::quat r);
     glm::vec3 eulerAngles() const;
-    void SetEulerAngles(glm::vec3 degrees);
     /// The world scale, ignoring rotation's shear.
     glm::vec3 lossyScale() const;
 

@@ -58,7 +58,6 @@ public:
 
     /// The full-screen panel the app must draw now, and the ad it belongs to.
     Panel CurrentPanel() const { return panel_; }
-    AdId PanelAd() const { return panelAd_; }
     /// Loaded banners that are shown, in the order made.
     std::vector<Banner> VisibleBanners() const;
     /// The child closed the panel; a rewarded ad closed this way has earned its reward.

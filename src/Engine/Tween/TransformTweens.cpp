@@ -53,9 +53,6 @@ FloatTween& MoveX(Transform& transform, float to, float duration) {
 FloatTween& MoveY(Transform& transform, float to, float duration) {
     return Axis(transform, kY, WorldPosition, SetWorldPosition, to, duration);
 }
-FloatTween& MoveZ(Transform& transform, float to, float duration) {
-    return Axis(transform, kZ, WorldPosition, SetWorldPosition, to, duration);
-}
 Vec3Tween& LocalMove(Transform& transform, glm::vec3 to, float duration) {
     return Make<glm::vec3>(transform, LocalPosition, SetLocalPosition, to, duration);
 }
@@ -65,10 +62,6 @@ FloatTween& LocalMoveX(Transform& transform, float to, float duration) {
 FloatTween& LocalMoveY(Transform& transform, float to, float duration) {
     return Axis(transform, kY, LocalPosition, SetLocalPosition, to, duration);
 }
-FloatTween& LocalMoveZ(Transform& transform, float to, float duration) {
-    return Axis(transform, kZ, LocalPosition, SetLocalPosition, to, duration);
-}
-
 Vec3Tween& Scale(Transform& transform, glm::vec3 to, float duration) {
     return Make<glm::vec3>(transform, LocalScale, SetLocalScale, to, duration);
 }
@@ -129,9 +122,6 @@ Vec3Tween& Shake(Transform& transform, Get get, Set set, float duration, glm::ve
 }
 }  // namespace
 
-Vec3Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(transform, LocalPosition, SetLocalPosition, punch, duration, vibrato, elasticity);
-}
 Vec3Tween& PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
     return Punch(transform, LocalScale, SetLocalScale, punch, duration, vibrato, elasticity);
 }
@@ -147,11 +137,6 @@ Vec3Tween& ShakeRotation(Transform& transform, float duration, glm::vec3 strengt
                          bool fadeOut) {
     return Shake(transform, LocalEuler, SetLocalEuler, duration, strengthDegrees, vibrato, randomness, fadeOut);
 }
-Vec3Tween& ShakeScale(Transform& transform, float duration, glm::vec3 strength, int vibrato, float randomness,
-                      bool fadeOut) {
-    return Shake(transform, LocalScale, SetLocalScale, duration, strength, vibrato, randomness, fadeOut);
-}
-
 Sequence& CreateSequence(Object& owner) { return Manager().CreateSequence().SetLink(owner.lifetime()); }
 
 int Kill(const Transform& transform, bool complete) { return Manager().Kill(&transform, complete); }

@@ -22,11 +22,9 @@ TweenManager& Manager();
 Vec3Tween& Move(Transform& transform, glm::vec3 to, float duration);
 FloatTween& MoveX(Transform& transform, float to, float duration);
 FloatTween& MoveY(Transform& transform, float to, float duration);
-FloatTween& MoveZ(Transform& transform, float to, float duration);
 Vec3Tween& LocalMove(Transform& transform, glm::vec3 to, float duration);
 FloatTween& LocalMoveX(Transform& transform, float to, float duration);
 FloatTween& LocalMoveY(Transform& transform, float to, float duration);
-FloatTween& LocalMoveZ(Transform& transform, float to, float duration);
 
 /// The local scale.
 Vec3Tween& Scale(Transform& transform, glm::vec3 to, float duration);
@@ -45,26 +43,20 @@ Vec3Tween& LocalRotateEuler(Transform& transform, glm::vec3 eulerDegrees, float 
 Vec3Tween& Jump(Transform& transform, glm::vec3 to, float height, int jumps, float duration);
 Vec3Tween& LocalJump(Transform& transform, glm::vec3 to, float height, int jumps, float duration);
 
-/// Swings out by `punch` and back to the start (local position, local scale, local Euler angles).
-Vec3Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration,
-                         int vibrato = TweenManager::kDefaultVibrato,
-                         float elasticity = TweenManager::kDefaultElasticity);
+/// Swings out by `punch` and back to the start (local scale, local Euler angles).
 Vec3Tween& PunchScale(Transform& transform, glm::vec3 punch, float duration,
                       int vibrato = TweenManager::kDefaultVibrato, float elasticity = TweenManager::kDefaultElasticity);
 Vec3Tween& PunchRotation(Transform& transform, glm::vec3 punchDegrees, float duration,
                          int vibrato = TweenManager::kDefaultVibrato,
                          float elasticity = TweenManager::kDefaultElasticity);
 
-/// Jitters around the start and ends on it (local position, local Euler angles, local scale).
+/// Jitters around the start and ends on it (local position, local Euler angles).
 Vec3Tween& ShakePosition(Transform& transform, float duration, glm::vec3 strength,
                          int vibrato = TweenManager::kDefaultVibrato,
                          float randomness = TweenManager::kDefaultShakeRandomness, bool fadeOut = true);
 Vec3Tween& ShakeRotation(Transform& transform, float duration, glm::vec3 strengthDegrees,
                          int vibrato = TweenManager::kDefaultVibrato,
                          float randomness = TweenManager::kDefaultShakeRandomness, bool fadeOut = true);
-Vec3Tween& ShakeScale(Transform& transform, float duration, glm::vec3 strength,
-                      int vibrato = TweenManager::kDefaultVibrato,
-                      float randomness = TweenManager::kDefaultShakeRandomness, bool fadeOut = true);
 
 /// A sequence linked to `owner`, so that it dies with it.
 Sequence& CreateSequence(Object& owner);

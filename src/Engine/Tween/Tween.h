@@ -53,7 +53,6 @@ public:
     /// Seconds since the delay ended, over all loops.
     float Elapsed() const { return static_cast<float>(elapsed_); }
     const void* Target() const { return target_; }
-    bool IsInSequence() const { return parent_ != nullptr; }
 
 protected:
     Tween() = default;

@@ -90,9 +90,6 @@ public:
         return *this;
     }
 
-    T StartValue() const { return start_; }
-    T EndValue() const { return endResolved_; }
-
 protected:
     void Startup() override {
         if (!fromApplied_) {

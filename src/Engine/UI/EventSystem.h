@@ -13,7 +13,6 @@ public:
     static EventSystem* current();
 
     Object* currentSelectedGameObject() const { return Selected(); }
-    void SetSelectedGameObject(Object* o) { Select(o); }
 
     static Object* Selected();
     static void Select(Object* o);

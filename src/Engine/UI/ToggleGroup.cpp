@@ -12,10 +12,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    for (Toggle* t : std::vector<Toggle*>(toggles_)) t->Set(false, true, true);
-}
-
 void ToggleGroup::Join(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }

@@ -16,7 +16,6 @@ public:
 
     /// The toggle that is on, or null.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 
     static void Describe(Type<ToggleGroup>& type);
 

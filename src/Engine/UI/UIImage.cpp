@@ -27,14 +27,6 @@ DrawState StateOf(const Sprite* s, const Material* material) {
 
 }  // namespace
 
-void UIImage::SetNativeSize() {
-    if (!sprite) return;
-    RectTransform& rt = rectTransform();
-    glm::vec2 px(sprite->rect.z, sprite->rect.w);
-    rt.SetSizeWithCurrentAnchors(0, px.x);
-    rt.SetSizeWithCurrentAnchors(1, px.y);
-}
-
 void UIImage::DrawGraphic(Renderer2D& out, const glm::mat4& m, const Rect& rect) {
     if (color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     Rect r = rect;

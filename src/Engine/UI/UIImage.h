@@ -26,9 +26,6 @@ public:
     /// Draws with the default sprite material when empty; the sprite's texture is its `_MainTex`.
     std::shared_ptr<Material> material;
 
-    /// Sizes the rectangle to the sprite's pixels.
-    void SetNativeSize();
-
     static void Describe(Type<UIImage>& type);
 
 protected:

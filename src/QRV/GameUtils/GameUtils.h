@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Core/Random.h"
@@ -11,6 +13,9 @@ class Transform;
 }  // namespace Engine
 
 namespace QRV::GameUtils {
+
+/// The qualified name of a type as the code writes it ("QRV::GameUtils::TransformExtension").
+std::string FullTypeName(const std::type_info& type);
 
 /// Small helpers of the maker's game library.
 struct TransformExtension {

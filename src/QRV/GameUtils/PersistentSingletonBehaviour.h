@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Object.h"
+#include "QRV/GameUtils/GameUtils.h"
 
 namespace QRV::GameUtils {
 
@@ -15,7 +15,7 @@ class PersistentSingletonBehaviour : public Engine::Component {
 public:
     static T* Instance() {
         if (!instance_) {
-            std::string name = typeid(T).name();
+            std::string name = FullTypeName(typeid(T));
             Engine::Log::Info("Creating singleton instance of {}", name);
             Engine::Object* o = Engine::Object::Create(name);
             Engine::Object::DontDestroyOnLoad(o);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Catalogue.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Routine.h"
@@ -21,6 +22,14 @@ struct MiniGameGroupAddress {
     std::vector<std::string> miniGamesGroup;
     static void Describe(Engine::Record<MiniGameGroupAddress>& r) {
         r.Field("miniGamesGroup", &MiniGameGroupAddress::miniGamesGroup);
+    }
+};
+
+/// The same as `MiniGameGroupAddress`, with the templates themselves in place of their names. Nothing reads it yet.
+struct MiniGameGroup {
+    std::vector<std::shared_ptr<Engine::Template>> miniGamesGroup;
+    static void Describe(Engine::Record<MiniGameGroup>& r) {
+        r.Field("miniGamesGroup", &MiniGameGroup::miniGamesGroup);
     }
 };
 

@@ -165,13 +165,11 @@ void BillingGameHandler::SendOut(Engine::Object* go) {
     });
 }
 
-void BillingGameHandler::payments() {
-    Engine::Handle<BillingGameHandler> self(this);
-    Invoke(
-        [self] {
-            if (self && self->payementPrefab) self->payementPrefab->SetActive(true);
-        },
-        kPaymentDelay);
+void BillingGameHandler::payments() { StartRoutine(payement()); }
+
+Engine::Routine BillingGameHandler::payement() {
+    co_await Engine::Seconds(kPaymentDelay);
+    if (payementPrefab) payementPrefab->SetActive(true);
 }
 
 void BillingGameHandler::beltReset() {

@@ -6,6 +6,7 @@
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
@@ -46,7 +47,10 @@ public:
     void ShowDisplayImage();
     void ShowLightEffect(Engine::Object* go);
     void TweenTrollyObject(Engine::Object* go);
+    /// Shows the payment step 2 s later.
     void payments();
+    /// The wait and the reveal that `payments` starts.
+    Engine::Routine payement();
     void beltReset();
 
     int trackingIndex() const { return _trackingIndex; }

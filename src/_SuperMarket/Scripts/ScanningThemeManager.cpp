@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Scene/Loader.h"
@@ -106,5 +107,7 @@ void MonitorTag::Update() {
 void MonitorTag::Describe(Engine::Type<MonitorTag>& type) {
     type.Field("monitor", &MonitorTag::monitor).Field("place", &MonitorTag::place);
 }
+
+void Scanning_OnItemClick::Onclick() { Engine::Log::Info("Item Clicked = {}", object().name()); }
 
 }  // namespace SuperMarket

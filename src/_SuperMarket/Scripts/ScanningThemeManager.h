@@ -40,4 +40,14 @@ public:
     static void Describe(Engine::Type<MonitorTag>& type);
 };
 
+/// Bound to a good of the checkout: names it in the log when it is pressed.
+class Scanning_OnItemClick : public Engine::Component {
+public:
+    void Onclick();
+
+    static void Describe(Engine::Type<Scanning_OnItemClick>& type) {
+        type.Operation("Onclick", &Scanning_OnItemClick::Onclick);
+    }
+};
+
 }  // namespace SuperMarket

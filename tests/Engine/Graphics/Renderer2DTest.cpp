@@ -146,7 +146,7 @@ TEST_F(Renderer2DTest, TheFingerprintChangesWithWhatWouldBeDrawn) {
     }
 }
 
-TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUp) {
+TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUpAndTargetsReadBackAndCopyThem) {
     Image picture(2, 2);
     picture.Set(0, 0, {255, 0, 0, 255});
     picture.Set(1, 0, {0, 255, 0, 255});
@@ -160,6 +160,27 @@ TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUp) {
     EXPECT_TRUE(Near(image.At(7, 0), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(image.At(0, 7), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(image.At(7, 7), {128, 128, 128, 128}));  // premultiplied at upload
+
+    // Targets read back rectangles of themselves, top row first as the whole read is, and copy each other.
+    EXPECT_EQ(target->ReadPixels({kSize.x / 2, 0, kSize.x / 2, kSize.y / 2}),
+              image.SubImage(kSize.x / 2, 0, kSize.x / 2, kSize.y / 2));
+    EXPECT_EQ(target->ReadPixels({1, 2, 5, 3}), image.SubImage(1, 2, 5, 3));
+    EXPECT_TRUE(target->ReadPixels({0, 0, 0, 0}).empty());
+    EXPECT_THROW(target->ReadPixels({kSize.x - 1, 0, 2, 1}), GraphicsError);
+
+    RenderTarget copy(kSize.x, kSize.y);
+    copy.CopyFrom(*target);
+    EXPECT_EQ(copy.ReadPixels(), image);
+    RenderTarget other(kSize.x, kSize.y + 1);
+    EXPECT_THROW(other.CopyFrom(*target), GraphicsError);
+    // A rectangle of a texture, top-left corner given: the top row's right pixel, then the bottom row.
+    RenderTarget pixel(1, 1), row(2, 1);
+    pixel.CopyFrom(*texture, {1, 0, 1, 1});
+    EXPECT_EQ(pixel.ReadPixels().At(0, 0), glm::u8vec4(0, 255, 0, 255));
+    row.CopyFrom(*texture, {0, 1, 2, 1});
+    EXPECT_EQ(row.ReadPixels().At(0, 0), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(row.ReadPixels().At(1, 0), glm::u8vec4(128, 128, 128, 128));  // as stored
+    EXPECT_THROW(row.CopyFrom(*texture, {1, 1, 2, 1}), GraphicsError);
 }
 
 TEST_F(Renderer2DTest, MeshesAndPivotedQuadsPlaceTheirCorners) {

@@ -57,6 +57,30 @@ TEST_F(PaintLayerTest, InitialisesOnItsFirstFrameWithTheSpritesPicture) {
     EXPECT_FALSE(layer->CanUndo());
 }
 
+TEST_F(PaintLayerTest, InitialisingAgainShowsTheSpritesPictureAsItIsThen) {
+    PaintLayer* layer = MakeLayer(16, 1.0f);  // the brush covers the page
+    SpriteRenderer& renderer = *layer->object().GetComponent<SpriteRenderer>();
+    const std::shared_ptr<Sprite> page = SpriteOf(White(16));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 2) {
+            Image blue(1, 1);
+            blue.Set(0, 0, {0, 0, 255, 255});
+            page->texture->Update({3, 12, 1, 1}, blue);  // picture pixel (3, 3)
+        }
+        if (round != 1) {
+            layer->DrawPoint({8, 8});
+            layer->FinishPainting();
+            ASSERT_EQ(At(layer->GetResultTexture(), 3, 3), kRed);
+        }
+        renderer.sprite = page;
+        layer->Init();
+        EXPECT_EQ(At(layer->GetResultTexture(), 3, 3), round == 2 ? glm::u8vec4(0, 0, 255, 255) : kWhite);
+        EXPECT_EQ(At(layer->GetResultTexture(), 8, 8), kWhite);
+        EXPECT_FALSE(layer->CanUndo());
+    }
+}
+
 TEST_F(PaintLayerTest, AFastStrokeLeavesNoGaps) {
     PaintLayer* layer = MakeLayer(256, 0.02f);  // a radius of two pixels
     // Three points far apart, as a finger that crosses the page between two frames.
@@ -104,6 +128,38 @@ TEST_F(PaintLayerTest, StrokesFromTheControllerFollowTheFingerOnScreen) {
     Frames(1);
     EXPECT_EQ(At(layer->GetResultTexture(), 30, 40), kWhite);
     PaintController::Get().enabled = true;
+}
+
+TEST_F(PaintLayerTest, DabsGrowingAtOnePlacePaintAsIfEachWereDrawnWhole) {
+    // A draws a bucket's dabs as they come, only the rims that change; B forgets what it drew after each dab
+    // (an undo and a redo), so that every dab is drawn whole. The pictures must be the same pixel for pixel.
+    PaintLayer* a = MakeLayer(128);
+    PaintLayer* b = MakeLayer(128);
+    a->SetRecording(false);
+    b->maxRecordedStates = 64;
+    const glm::vec2 at(60.3f, 64.7f);
+    struct Step {
+        float size;
+        glm::vec4 color;
+    };
+    const glm::vec4 red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const std::vector<Step> steps = {{0.05f, red}, {0.12f, red}, {0.2f, red},  {0.15f, blue}, {0.22f, red},
+                                     {0.3f, red},  {0.5f, red},  {0.45f, red}, {0.9f, red}};
+    for (const Step& step : steps) {
+        for (PaintLayer* layer : {a, b}) {
+            layer->brush.size = step.size;
+            layer->brush.color = step.color;
+            layer->DrawPoint(at, 1, 1);
+            layer->FinishPainting(1);
+        }
+        ASSERT_TRUE(b->CanUndo());
+        b->Undo();
+        b->Redo();
+    }
+    const Image painted = a->GetResultTexture();
+    EXPECT_EQ(painted, b->GetResultTexture());
+    EXPECT_EQ(At(painted, 60, 64), kRed);
+    EXPECT_EQ(At(painted, 120, 100), kRed);
 }
 
 TEST_F(PaintLayerTest, UndoAndRedoWalkTheRecordedStates) {

@@ -17,7 +17,7 @@ std::string AnalyticsHandler::UserType() { return PlatformServices::Prefs().GetS
 
 void AnalyticsHandler::LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
     if (!AnalyticsInitializer::IsInitialized()) {
-        eventQueue_.push_back({eventName, parameters});
+        QueueEvent(eventName, parameters);
         return;
     }
     std::vector<AnalyticsParameter> sent;
@@ -25,6 +25,10 @@ void AnalyticsHandler::LogEvent(const std::string& eventName, const std::vector<
     sent.push_back({"user_type", UserType()});
     sent.insert(sent.end(), parameters.begin(), parameters.end());
     if (Engine::AnalyticsService* service = PlatformServices::Analytics()) service->LogEvent(eventName, sent);
+}
+
+void AnalyticsHandler::QueueEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
+    eventQueue_.push_back({eventName, parameters});
 }
 
 std::string AnalyticsHandler::RemovePrefabAndCloneText(std::string str) {

@@ -30,6 +30,7 @@ public:
     static void ClearQueue() { eventQueue_.clear(); }
 
 private:
+    static void QueueEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
     static std::string UserType();
     static inline std::vector<AnalyticsEvent> eventQueue_;
 };

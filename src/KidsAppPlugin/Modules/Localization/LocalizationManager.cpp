@@ -52,14 +52,14 @@ void LocalizationManager::Read(const std::string* table, const std::string& lang
     if (!table) return;
     try {
         std::vector<std::string> lines = Lines(*table);
-        localizationData_ = std::make_shared<LocalizationData>(lines, language, &LoadNamed);
-        defLocalizationData_ = language == "English" ? localizationData_
+        _localizationData = std::make_shared<LocalizationData>(lines, language, &LoadNamed);
+        _defLocalizationData = language == "English" ? _localizationData
                                                      : std::make_shared<LocalizationData>(lines, "English", &LoadNamed);
-        isReady_ = true;
+        _isReady = true;
     } catch (const std::exception& e) {
         Engine::Log::Error("The localisation table cannot be read: {}", e.what());
-        localizationData_.reset();
-        defLocalizationData_.reset();
+        _localizationData.reset();
+        _defLocalizationData.reset();
     }
 }
 

@@ -21,8 +21,8 @@ public:
     /// not there, not of the asked kind, or the table could not be read.
     template <class TE>
     TE Get(const std::string& id, TE defValue, const std::string& column) const {
-        for (const LocalizationData* table : {localizationData_.get(), defLocalizationData_.get()}) {
-            if (!isReady_ || !table) continue;
+        for (const LocalizationData* table : {_localizationData.get(), _defLocalizationData.get()}) {
+            if (!_isReady || !table) continue;
             auto c = table->data.find(column);
             if (c == table->data.end()) continue;
             auto v = c->second.find(id);
@@ -32,7 +32,7 @@ public:
         return defValue;
     }
 
-    bool isReady() const { return isReady_; }
+    bool isReady() const { return _isReady; }
 
     /// The language name of a two-letter code ("fr" to "French"); "English" when unknown.
     static std::string LanguageName(const std::string& code);
@@ -47,9 +47,9 @@ private:
     }
     void Read(const std::string* table, const std::string& language);
 
-    std::shared_ptr<LocalizationData> localizationData_;
-    std::shared_ptr<LocalizationData> defLocalizationData_;
-    bool isReady_ = false;
+    std::shared_ptr<LocalizationData> _localizationData;
+    std::shared_ptr<LocalizationData> _defLocalizationData;
+    bool _isReady = false;
 };
 
 }  // namespace VexoPlugin::Modules::Localization

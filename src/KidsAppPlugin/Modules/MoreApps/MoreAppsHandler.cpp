@@ -97,8 +97,8 @@ Engine::Routine MoreAppsHandler::Download(std::string host) {
         canShowMoreApps_ = false;
         co_return;
     }
-    std::optional<std::vector<Entry>> entries = ReadCatalogue((*catalogue)->body);
-    if (!entries) {
+    std::optional<MoreAppData> data = ReadCatalogue((*catalogue)->body);
+    if (!data) {
         canShowMoreApps_ = false;
         co_return;
     }
@@ -110,7 +110,7 @@ Engine::Routine MoreAppsHandler::Download(std::string host) {
         co_return;
     }
     const std::string catalogueName = LastSegment(_jsonLocalPath);
-    for (const Entry& entry : *entries) {
+    for (const Entry& entry : data->moreApps) {
         const std::string name = LastSegment(entry.imageLink);
         bool saved = false;
         if (IsWebLink(entry.imageLink) && name != catalogueName && StorageManager::IsSafeName(LocalPath + name)) {
@@ -147,8 +147,8 @@ bool MoreAppsHandler::SaveIcon(const Entry& entry, const std::string& body) {
     return false;
 }
 
-std::optional<std::vector<MoreAppsHandler::Entry>> MoreAppsHandler::ReadCatalogue(const std::string& text) {
-    std::vector<Entry> entries;
+std::optional<MoreAppData> MoreAppsHandler::ReadCatalogue(const std::string& text) {
+    MoreAppData data;
     try {
         const Engine::Node root = Engine::ParseJson(text, "more apps catalogue");
         const Engine::Node* apps = root.Find("moreApps");
@@ -157,22 +157,22 @@ std::optional<std::vector<MoreAppsHandler::Entry>> MoreAppsHandler::ReadCatalogu
             Entry e;
             if (const Engine::Node* image = app.Find("imageLink")) e.imageLink = image->AsString();
             if (const Engine::Node* store = app.Find("storeLink")) e.storeLink = store->AsString();
-            entries.push_back(std::move(e));
+            data.moreApps.push_back(std::move(e));
         }
     } catch (const Engine::DataError& e) {
         ::Log::Print(std::string("Exception caught: ") + e.what());
         return std::nullopt;
     }
-    ::Log::Print(std::to_string(entries.size()));
-    if (entries.empty()) return std::nullopt;
-    return entries;
+    ::Log::Print(std::to_string(data.moreApps.size()));
+    if (data.moreApps.empty()) return std::nullopt;
+    return data;
 }
 
 bool MoreAppsHandler::IsCacheComplete() const {
     if (!StorageManager::IsFileExist(_jsonLocalPath)) return false;
-    std::optional<std::vector<Entry>> entries = ReadCatalogue(StorageManager::ReadNow(_jsonLocalPath, ""));
-    if (!entries) return false;
-    for (const Entry& entry : *entries) {
+    std::optional<MoreAppData> data = ReadCatalogue(StorageManager::ReadNow(_jsonLocalPath, ""));
+    if (!data) return false;
+    for (const Entry& entry : data->moreApps) {
         const std::string name = LastSegment(entry.imageLink);
         if (name.empty() || !StorageManager::IsSafeName(LocalPath + name) ||
             !StorageManager::IsFileExist(LocalPath + name))
@@ -183,12 +183,12 @@ bool MoreAppsHandler::IsCacheComplete() const {
 
 void MoreAppsHandler::BuildList() {
     _moreApps.clear();
-    std::optional<std::vector<Entry>> entries = ReadCatalogue(StorageManager::ReadNow(_jsonLocalPath, ""));
-    if (!entries) {
+    std::optional<MoreAppData> data = ReadCatalogue(StorageManager::ReadNow(_jsonLocalPath, ""));
+    if (!data) {
         canShowMoreApps_ = false;
         return;
     }
-    for (const Entry& entry : *entries) _moreApps.emplace_back(LastSegment(entry.imageLink), entry.storeLink);
+    for (const Entry& entry : data->moreApps) _moreApps.emplace_back(LastSegment(entry.imageLink), entry.storeLink);
     canShowMoreApps_ = true;
 }
 

@@ -28,6 +28,16 @@ struct MoreApp {
 
 namespace KidsAppPlugin::Modules::MoreApps {
 
+/// The catalogue as the host writes it: {"moreApps": [{"imageLink": ..., "storeLink": ...}, ...]}; other keys are
+/// ignored.
+struct MoreAppData {
+    struct MoreApp {
+        std::string imageLink;
+        std::string storeLink;
+    };
+    std::vector<MoreApp> moreApps;
+};
+
 /// The catalogue of the maker's other apps, kept in the file store. When first active it compares the host's
 /// version text with the one cached last; it downloads the catalogue and every icon (shrunk to 256 x 256 and kept
 /// as PNG) when the version changed or the cache is incomplete, and then offers the list to the screens. Nothing is
@@ -63,17 +73,14 @@ public:
     static void Describe(Engine::Type<MoreAppsHandler>&) {}
 
 private:
-    struct Entry {
-        std::string imageLink;
-        std::string storeLink;
-    };
+    using Entry = MoreAppData::MoreApp;
     using Answer = std::shared_ptr<std::optional<Engine::HttpResponse>>;
 
     Engine::Routine VersionCheck(std::string host);
     Engine::Routine Download(std::string host);
     Answer Get(const std::string& url, std::size_t maxBytes);
-    /// The entries of a catalogue text; nothing (logged) when it cannot be read or holds none.
-    static std::optional<std::vector<Entry>> ReadCatalogue(const std::string& text);
+    /// The catalogue of a text; nothing (logged) when it cannot be read or holds no entry.
+    static std::optional<MoreAppData> ReadCatalogue(const std::string& text);
     bool IsCacheComplete() const;
     void BuildList();
     bool SaveIcon(const Entry& entry, const std::string& body);

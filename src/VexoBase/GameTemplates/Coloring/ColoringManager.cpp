@@ -31,13 +31,31 @@ std::shared_ptr<Engine::Texture> Upload(const Engine::Image& straight, Engine::T
     return Engine::Texture::Create(straight, {.filter = filter});
 }
 
-// Texture::Update stores what it is given; the renderer blends premultiplied colour.
-void Replace(Engine::Texture& texture, Engine::Image straight) {
-    straight.Premultiply();
-    texture.Update({0, 0, straight.width(), straight.height()}, straight);
+// Sends a rectangle of a straight-alpha picture to the texture that shows it: Texture::Update stores what it is
+// given, and the renderer blends premultiplied colour.
+void UploadPart(Engine::Texture& texture, const Engine::Image& straight, const Engine::PixelRect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    Engine::Image part = straight.SubImage(rect.x, rect.y, rect.width, rect.height);
+    part.Premultiply();
+    texture.Update(rect, part);
+}
+
+// The smallest rectangle that holds both.
+Engine::PixelRect Union(const Engine::PixelRect& a, const Engine::PixelRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
+
+Engine::PixelRect ColoringManager::RectOf(const MaskData& region) const {
+    if (region.WhitePixelsList.empty()) return {};
+    return {region.BottomLeft.x, _height - 1 - region.TopRight.y, region.TopRight.x - region.BottomLeft.x + 1,
+            region.TopRight.y - region.BottomLeft.y + 1};
+}
 
 void ColoringManager::SetIsBucketColoring(bool bucket) {
     _isBucketColoring = bucket;
@@ -49,6 +67,7 @@ glm::ivec2 ColoringManager::WorldPositionToTexturePosition(glm::vec2 world) cons
 }
 
 void ColoringManager::Awake() {
+    _mainCamera = Engine::Camera::main();
     _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>();
     if (_spriteRenderer && _spriteRenderer->sprite) {
         _width = _spriteRenderer->sprite->rect.z;
@@ -110,7 +129,7 @@ void ColoringManager::Start() {
     if (!_paintManager->material) {
         _paintManager->material = std::make_shared<Engine::Material>(controller.alphaMaskShader());
     }
-    _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+    _paintManager->material->SetTexture(MaskTex, _maskTexture);
     _paintManager->shaderTextureName = "_MainTex";
     ShowCurrent();
 }
@@ -123,7 +142,7 @@ void ColoringManager::ShowCurrent() {
 ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     const int index = p.x + p.y * _width;
     const bool inside = p.x >= 0 && p.y >= 0 && p.x < _width && p.y < _height;
-    if (current_ && inside && current_->WhitePixelsHashSet.contains(index)) return {false, false};
+    if (_currentMaskData && inside && _currentMaskData->WhitePixelsHashSet.contains(index)) return {false, false};
     const MaskData* found = nullptr;
     int matches = 0;
     for (const MaskData& m : _maskDataList) {
@@ -139,23 +158,27 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
         Engine::Log::Info("No white pixels found");
         return {false, true};
     }
-    current_ = found;
-    std::fill(maskPixels_.pixels().begin(), maskPixels_.pixels().end(), std::uint8_t(0));
+    // The mask holds the selected region alone: clearing that region clears the mask, and only the two
+    // regions' extent changes.
+    const MaskData* previous = _currentMaskData;
+    _currentMaskData = found;
+    if (previous)
+        for (int i : previous->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kClear);
     for (int i : found->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kOpaqueWhite);
-    Replace(*_maskTexture, maskPixels_);
+    UploadPart(*_maskTexture, maskPixels_, Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{}));
     return {true, false};
 }
 
 void ColoringManager::OnPointerDown(Engine::PointerEventData& e) {
     if (!_paintManager) return;
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera = _mainCamera ? _mainCamera.get() : Engine::Camera::main();
     const glm::vec3 world = camera ? camera->ScreenToWorldPoint(e.position, Engine::Screen::size()) : e.worldPosition;
     const glm::ivec2 position = WorldPositionToTexturePosition(glm::vec2(world));
     if (_isBucketColoring) {
         StartRoutine(BucketFill(position));
     } else {
         Selection selection = CreateNewMask(position);
-        if (selection.changed) _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+        if (selection.changed) _paintManager->material->SetTexture(MaskTex, _maskTexture);
         _paintManager->Init();
         ApplyBrushData(*_paintManager, CurrentBrushData, false);
     }
@@ -166,29 +189,35 @@ void ColoringManager::OnPointerUp(Engine::PointerEventData&) {
     OnPointerUpEvent();
     if (!_isBucketColoring && _paintManager) {
         _paintManager->FinishPainting(kPaintFinger);
-        SaveColorToTexture(*_paintManager, maskPixels_);
+        SaveColorToTexture(*_paintManager, maskPixels_,
+                           _currentMaskData ? RectOf(*_currentMaskData) : Engine::PixelRect{});
     }
 }
 
-void ColoringManager::SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask) {
+void ColoringManager::SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask,
+                                         const Engine::PixelRect& rect) {
     layer.Render();
-    const Engine::Image result = layer.GetResultTexture();
-    if (result.width() == _width && result.height() == _height) {
-        const std::uint8_t* m = mask.data();
-        const std::uint8_t* from = result.data();
-        std::uint8_t* to = currentPixels_.data();
-        for (std::size_t i = 0, n = std::size_t(_width) * _height; i < n; ++i, m += 4, from += 4, to += 4) {
-            if (m[0] >= kMaskRedFrom) std::copy(from, from + 4, to);
+    // Only the region's extent can take paint: the mask is clear everywhere else.
+    if (layer.size() == glm::ivec2(_width, _height) && rect.width > 0 && rect.height > 0) {
+        const Engine::Image result = layer.GetResultTexture(rect);
+        const std::size_t stride = std::size_t(_width) * 4;
+        for (int row = 0; row < rect.height; ++row) {
+            const std::size_t at = std::size_t(rect.y + row) * stride + std::size_t(rect.x) * 4;
+            const std::uint8_t* m = mask.data() + at;
+            const std::uint8_t* from = result.data() + std::size_t(row) * std::size_t(rect.width) * 4;
+            std::uint8_t* to = currentPixels_.data() + at;
+            for (int column = 0; column < rect.width; ++column, m += 4, from += 4, to += 4)
+                if (m[0] >= kMaskRedFrom) std::copy(from, from + 4, to);
         }
-        Replace(*_currentTexture, currentPixels_);
+        UploadPart(*_currentTexture, currentPixels_, rect);
     }
     ShowCurrent();
 }
 
 Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     Selection selection = CreateNewMask(position);
-    if (selection.missed || !current_) co_return;
-    const MaskData& region = *current_;
+    if (selection.missed || !_currentMaskData) co_return;
+    const MaskData& region = *_currentMaskData;
     const int r = region.MaskIndex;
     if (std::find(_activeBucketFillIndices.begin(), _activeBucketFillIndices.end(), r) !=
             _activeBucketFillIndices.end() ||
@@ -196,7 +225,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
         co_return;
     }
     _activeBucketFillIndices.push_back(r);
-    if (selection.changed) _paintManager->material->SetTexture("_MaskTex", _maskTexture);
+    if (selection.changed) _paintManager->material->SetTexture(MaskTex, _maskTexture);
 
     Engine::Image ownMask = maskPixels_;
     auto ownMaskTexture = Upload(ownMask, Engine::TextureFilter::Nearest);
@@ -213,7 +242,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     auto* layer = copy->AddComponent<Engine::PaintLayer>();
     layer->objectForPainting = copy;
     auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
-    material->SetTexture("_MaskTex", ownMaskTexture);
+    material->SetTexture(MaskTex, ownMaskTexture);
     layer->material = material;
     layer->shaderTextureName = "_MainTex";
     layer->inputEnabled = false;
@@ -257,7 +286,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
         if (!fill) co_return;
     } while (size < limit);
 
-    SaveColorToTexture(*fill, ownMask);
+    SaveColorToTexture(*fill, ownMask, RectOf(region));
     OnBucketFillComplete();
     Engine::Object::Destroy(copyHandle.get());
     std::erase(_activeBucketFillIndices, r);

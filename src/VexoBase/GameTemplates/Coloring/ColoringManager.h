@@ -3,12 +3,14 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Input/Pointer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
@@ -16,6 +18,7 @@
 #include "VexoBase/GameTemplates/Coloring/RegionFinder.h"
 
 namespace Engine {
+class Camera;
 class PaintLayer;
 class SpriteRenderer;
 class Texture;
@@ -45,6 +48,8 @@ public:
     float FillSpeed = 1;
     float FillDuration = 0;  // seconds; a fill with no positive duration completes at once
     int MaxConcurrentFillLimit = 4;
+    /// The shader property that clips the paint board to the selected region.
+    static inline const std::string MaskTex = "_MaskTex";
     BrushData CurrentBrushData;
     Engine::Event<> OnPointerDownEvent;
     Engine::Event<> OnPointerUpEvent;
@@ -54,7 +59,7 @@ public:
     /// Also switches the paint controller: on for the brush, off for the bucket.
     void SetIsBucketColoring(bool bucket);
     /// -1 while no region is selected.
-    int GetMaskIndex() const { return current_ ? current_->MaskIndex : -1; }
+    int GetMaskIndex() const { return _currentMaskData ? _currentMaskData->MaskIndex : -1; }
     const std::vector<MaskData>& masks() const { return _maskDataList; }
     /// The coloured picture, top row first.
     const Engine::Image& picture() const { return currentPixels_; }
@@ -73,10 +78,13 @@ private:
         bool missed = false;
     };
     Selection CreateNewMask(glm::ivec2 position);
-    void SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask);
+    /// Takes the layer's colours where `mask` is set, within `rect` (the region's extent, top row first).
+    void SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask, const Engine::PixelRect& rect);
+    Engine::PixelRect RectOf(const MaskData& region) const;
     void ShowCurrent();
     Engine::Routine BucketFill(glm::ivec2 position);
 
+    Engine::Handle<Engine::Camera> _mainCamera;  // taken on creation
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     Engine::SpriteRenderer* _paintBoardSpriteRenderer = nullptr;
     Engine::Handle<Engine::PaintLayer> _paintManager;
@@ -87,7 +95,7 @@ private:
     Engine::Image maskPixels_;  // what _maskTexture holds
     int _width = 0, _height = 0;
     float pixelsPerUnit_ = 100;
-    const MaskData* current_ = nullptr;
+    const MaskData* _currentMaskData = nullptr;
     std::vector<MaskData> _maskDataList;
     std::vector<int> _activeBucketFillIndices;
 };

@@ -14,6 +14,7 @@
 #include "Engine/Input/Pointer.h"
 #include "Engine/Painting/PaintController.h"
 #include "Engine/Painting/PaintLayer.h"
+#include "Engine/Physics/AlphaOutline.h"
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Scene/Object.h"
 #include "Library/Extensions/Extensions.h"
@@ -47,6 +48,15 @@ int MaskSide(const RegionBounds& b) {
     return side;
 }
 
+// Where a region lies in its mask, top row first, cut to the mask.
+Engine::PixelRect MaskRect(const RegionBounds& b, glm::ivec2 pad, int side, bool empty) {
+    if (empty) return {};
+    const int left = std::max(0, b.minX - pad.x), right = std::min(side - 1, b.maxX - pad.x);
+    const int bottom = std::max(0, b.minY - pad.y), top = std::min(side - 1, b.maxY - pad.y);
+    if (right < left || top < bottom) return {};
+    return {left, side - 1 - top, right - left + 1, top - bottom + 1};
+}
+
 /// Takes the presses and releases of one part.
 class ColoringPartInput : public Engine::Component, public Engine::PointerDownHandler, public Engine::PointerUpHandler {
 public:
@@ -67,7 +77,10 @@ glm::ivec2 ColoringMultipleSprites::WorldToTexture(glm::vec2 world, const Engine
     return WorldToPicture(world, renderer);
 }
 
-void ColoringMultipleSprites::Awake() { _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>(); }
+void ColoringMultipleSprites::Awake() {
+    _mainCamera = Engine::Camera::main();
+    _spriteRenderer = object().GetComponent<Engine::SpriteRenderer>();
+}
 
 void ColoringMultipleSprites::Start() {
     if (InitializeOnStart) Initialize();
@@ -100,7 +113,9 @@ void ColoringMultipleSprites::ClearParts() {
     maskPixels_.clear();
     _paintManagerReferences.clear();
     _paddings.clear();
+    _loadedTexture.clear();
     sides_.clear();
+    regionRects_.clear();
     _bucketFillQueue.clear();
     if (_filterTexture) {
         _filterTexture->Dispose();
@@ -147,7 +162,8 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         regions = std::move(*found);
     }
 
-    std::vector<glm::u8vec4> saved = Restore(width_, height_);
+    _loadedTexture = Restore(width_, height_);
+    const std::vector<glm::u8vec4>& saved = _loadedTexture;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const Region& region = regions[i];
         RegionBounds b = region.empty() ? RegionBounds{0, 0, 0, 0} : BoundsOf(region, width_);
@@ -157,6 +173,7 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         const glm::ivec2 pad(cx - side / 2, cy - side / 2);
         _paddings.push_back(pad);
         sides_.push_back(side);
+        regionRects_.push_back(MaskRect(b, pad, side, region.empty()));
 
         Engine::Image mask(side, side);
         for (int index : region) {
@@ -176,16 +193,21 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
             glm::vec3((float(cx) - float(width_) * 0.5f) / ppu, (float(cy) - float(height_) * 0.5f) / ppu, 0));
         parts_.emplace_back(part);
         auto* renderer = part->AddComponent<Engine::SpriteRenderer>();
-        renderer->sprite = WholeSprite(maskTexture, ppu);
         renderer->sortingLayerName = _spriteRenderer->sortingLayerName;
         renderer->sortingOrder = int(i) + 1;
         auto* layer = part->AddComponent<Engine::PaintLayer>();
         layer->objectForPainting = part;
         auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
-        material->SetTexture("_MaskTex", maskTexture);
+        material->SetTexture(MaskTex, maskTexture);
         layer->material = material;
         layer->shaderTextureName = "_MainTex";
-        part->AddComponent<Engine::PolygonCollider2D>();
+        // The collider is shaped from the mask on the CPU: added before the sprite, it reads nothing back.
+        auto* collider = part->AddComponent<Engine::PolygonCollider2D>();
+        const Engine::Image& maskImage = maskPixels_.back();
+        const auto outline =
+            Engine::PolygonFromAlpha(maskImage.data(), maskImage.width(), maskImage.height(), ppu, {0.5f, 0.5f});
+        for (std::size_t p = 0; p < outline.size(); ++p) collider->SetPath(int(p), outline[p]);
+        renderer->sprite = WholeSprite(maskTexture, ppu);
         auto* input = part->AddComponent<ColoringPartInput>();
         input->engine = this;
         input->part = int(i);
@@ -282,22 +304,26 @@ void ColoringMultipleSprites::FinishSaving() {
 void ColoringMultipleSprites::SaveRegion(SaveJob& job, std::size_t region) {
     const Engine::Handle<Engine::PaintLayer>& layer = _paintManagerReferences[region];
     if (!layer) return;
-    layer->Render();
-    const Engine::Image result = layer->GetResultTexture();
-    const Engine::Image& mask = maskPixels_[region];
     const int side = sides_[region];
-    if (result.width() != side || result.height() != side) return;
+    const Engine::PixelRect rect = regionRects_[region];
+    if (layer->size() != glm::ivec2(side) || rect.width == 0 || rect.height == 0) return;
+    layer->Render();
+    // Only the region's extent is read back: the rest of the mask is clear.
+    const Engine::Image result = layer->GetResultTexture(rect);
+    const Engine::Image& mask = maskPixels_[region];
     const glm::ivec2 pad = _paddings[region];
-    for (int r = 0; r < side; ++r) {
-        const int y = r + pad.y;
+    for (int row = 0; row < rect.height; ++row) {
+        const int maskRow = rect.y + row;  // top row first
+        const int y = side - 1 - maskRow + pad.y;
         if (y < 0 || y >= height_) continue;
-        for (int c = 0; c < side; ++c) {
+        for (int column = 0; column < rect.width; ++column) {
+            const int c = rect.x + column;
             const int x = c + pad.x;
             if (x < 0 || x >= width_) continue;
-            if (IsClear(mask.At(c, side - 1 - r))) continue;
+            if (IsClear(mask.At(c, maskRow))) continue;
             glm::u8vec4& target = job.picture[std::size_t(x) + std::size_t(y) * std::size_t(width_)];
             // The first region in order keeps a pixel that two masks share.
-            if (IsClear(target)) target = result.At(c, side - 1 - r);
+            if (IsClear(target)) target = result.At(column, row);
         }
     }
 }
@@ -383,7 +409,7 @@ void ColoringMultipleSprites::Dab(Engine::PaintLayer& layer, glm::vec2 screen, f
 Engine::Routine ColoringMultipleSprites::BucketFill(int part, glm::vec2 screen) {
     Engine::Handle<Engine::PaintLayer> layer = _paintManagerReferences[std::size_t(part)];
     ApplyBrush(*layer);
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera = _mainCamera ? _mainCamera.get() : Engine::Camera::main();
     const glm::vec3 world = camera ? camera->ScreenToWorldPoint(screen, Engine::Screen::size()) : glm::vec3(0);
     auto* renderer = layer->object().GetComponent<Engine::SpriteRenderer>();
     const glm::ivec2 tap = WorldToTexture(glm::vec2(world), *renderer);

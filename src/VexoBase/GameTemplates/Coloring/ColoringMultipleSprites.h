@@ -12,6 +12,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Type.h"
 #include "VexoBase/GameTemplates/Coloring/BrushData.h"
@@ -51,6 +52,8 @@ public:
     Engine::Event<Engine::PaintLayer*> OnPointerDown;
     Engine::Event<Engine::PaintLayer*> OnPointerUp;
     Engine::Event<> OnLoadingComplete;
+    /// The shader property that clips a part's paint to its mask.
+    static inline const std::string MaskTex = "_MaskTex";
 
     /// Starts the initialisation unless one is running; a later one replaces the parts of the first.
     void Initialize();
@@ -106,16 +109,19 @@ private:
     void WriteSave(SaveJob& job);
     std::string PictureName() const;
 
+    Engine::Handle<Engine::Camera> _mainCamera;  // taken on creation
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     std::shared_ptr<Engine::Sprite> _sprite;
     int width_ = 0, height_ = 0;
     std::optional<FilterTexture> _filterTexture;  // the generated border
+    std::vector<glm::u8vec4> _loadedTexture;      // the restored picture, row 0 at the bottom; empty when none
     std::vector<std::shared_ptr<Engine::Texture>> _maskTextureReferences;
     std::vector<Engine::Image> maskPixels_;  // the masks on the CPU, for saving
     std::vector<Engine::Handle<Engine::PaintLayer>> _paintManagerReferences;
     std::vector<glm::ivec2> _paddings;
     std::vector<int> sides_;
-    std::vector<int> _bucketFillQueue;  // parts whose fill is running
+    std::vector<Engine::PixelRect> regionRects_;  // each region's extent in its mask, top row first
+    std::vector<int> _bucketFillQueue;            // parts whose fill is running
     std::vector<Engine::Handle<Engine::Object>> parts_;
     Engine::Handle<Engine::Object> border_;
     std::unique_ptr<SaveJob> save_;

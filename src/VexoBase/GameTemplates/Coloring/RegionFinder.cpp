@@ -1,6 +1,7 @@
 #include "VexoBase/GameTemplates/Coloring/RegionFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "Engine/Graphics/Image.h"
@@ -27,71 +28,109 @@ void RegionFinder::Read(const Engine::Image& picture, Test isCell) {
     _textureWidth = picture.width();
     _textureHeight = picture.height();
     const std::size_t count = std::size_t(_textureWidth) * std::size_t(_textureHeight);
-    _textureArray.assign(count, 0);
-    _visitedBitmask.assign((count + 31) / 32, 0);
+    const std::size_t words = (count + 31) / 32;
+    _textureArray.assign(words, 0);
+    _visitedBitmask.assign(words, 0);
     const std::uint8_t* rows = picture.data();
     const int stride = picture.stride();
+    // Bits are gathered a word at a time; a word may span the end of a row.
+    std::uint32_t word = 0;
+    std::size_t i = 0;
     for (int y = 0; y < _textureHeight; ++y) {
         const std::uint8_t* p = rows + std::size_t(_textureHeight - 1 - y) * std::size_t(stride);
-        std::int32_t* out = _textureArray.data() + std::size_t(y) * std::size_t(_textureWidth);
-        for (int x = 0; x < _textureWidth; ++x, p += 4) out[x] = isCell(p) ? 1 : 0;
+        for (int x = 0; x < _textureWidth; ++x, p += 4, ++i) {
+            word |= std::uint32_t(isCell(p) ? 1 : 0) << (31 - i % 32);
+            if (i % 32 == 31) {
+                _textureArray[i / 32] = word;
+                word = 0;
+            }
+        }
+    }
+    if (count % 32 != 0) _textureArray[words - 1] = word;
+    reachedLeft_ = _textureArray;
+    reachedRight_ = _textureArray;
+    for (int y = 0; y < _textureHeight; ++y) {
+        const int first = y * _textureWidth, last = first + _textureWidth - 1;
+        reachedLeft_[BitmaskWord(last)] &= ~BitmaskMask(last);
+        reachedRight_[BitmaskWord(first)] &= ~BitmaskMask(first);
     }
 }
 
-bool RegionFinder::IsVisited(int index) const {
-    return (_visitedBitmask[BitmaskWord(index)] & BitmaskMask(index)) != 0;
+std::vector<int> RegionFinder::GetNeighbors(int index) const {
+    const int w = _textureWidth, x = index % w, y = index / w;
+    std::vector<int> out;
+    if (x > 0) out.push_back(index - 1);
+    if (x < w - 1) out.push_back(index + 1);
+    if (y > 0) out.push_back(index - w);
+    if (y < _textureHeight - 1) out.push_back(index + w);
+    return out;
 }
+
+namespace {
+
+// Takes pixel n when `cells` has it and it is not yet taken.
+[[gnu::always_inline]] inline bool Take(const std::uint32_t* cells, std::uint32_t* visited, unsigned n) {
+    const std::uint32_t mask = 0x80000000u >> (n % 32);
+    if ((cells[n / 32] & ~visited[n / 32] & mask) == 0) return false;
+    visited[n / 32] |= mask;
+    return true;
+}
+
+}  // namespace
 
 Region RegionFinder::Grow(int startX, int startY) {
-    const int w = _textureWidth, h = _textureHeight;
-    const int seed = startX + startY * w;
-    SetVisited(seed);
-    std::vector<int>& region = queue_;
-    region.clear();
-    region.push_back(seed);
-    // The queue is the region: indices are appended in the order they are taken, never removed.
-    const double inverseWidth = 1.0 / double(w);
-    for (std::size_t head = 0; head < region.size(); ++head) {
-        const int i = region[head];
-        // The row by multiplication, corrected for rounding: a division per pixel costs more.
-        int y = int(double(i) * inverseWidth);
-        if (y * w > i) --y;
-        if ((y + 1) * w <= i) ++y;
-        const int x = i - y * w;
-        const auto visit = [&](int n) {
-            if (_textureArray[std::size_t(n)] == 1 && !IsVisited(n)) {
-                SetVisited(n);
-                region.push_back(n);
-            }
-        };
-        if (x > 0) visit(i - 1);
-        if (x < w - 1) visit(i + 1);
-        if (y > 0) visit(i - w);
-        if (y < h - 1) visit(i + w);
+    const unsigned w = unsigned(_textureWidth);
+    const unsigned count = w * unsigned(_textureHeight);
+    const unsigned seed = unsigned(startX + startY * _textureWidth);
+    SetVisited(int(seed));
+    const std::uint32_t* cells = _textureArray.data();
+    const std::uint32_t* left = reachedLeft_.data();
+    const std::uint32_t* right = reachedRight_.data();
+    std::uint32_t* visited = _visitedBitmask.data();
+    // The queue is the region: indices are appended in the order they are taken, never removed. Room for a
+    // pixel's four neighbours is made before each pixel, so that the appends need no check of their own.
+    constexpr std::size_t kFirstRoom = 4096;
+    if (queue_.size() < kFirstRoom) queue_.resize(kFirstRoom);
+    int* queue = queue_.data();
+    queue[0] = int(seed);
+    std::size_t tail = 1;
+    for (std::size_t head = 0; head < tail; ++head) {
+        if (tail + 4 > queue_.size()) {
+            queue_.resize(queue_.size() * 2);
+            queue = queue_.data();
+        }
+        const unsigned i = unsigned(queue[head]);
+        // Left, right, the row below, the row above.
+        if (i > 0 && Take(left, visited, i - 1)) queue[tail++] = int(i - 1);
+        if (i + 1 < count && Take(right, visited, i + 1)) queue[tail++] = int(i + 1);
+        if (i >= w && Take(cells, visited, i - w)) queue[tail++] = int(i - w);
+        if (i + w < count && Take(cells, visited, i + w)) queue[tail++] = int(i + w);
     }
-    return Region(region.begin(), region.end());
+    return Region(queue, queue + tail);
 }
 
 bool RegionFinder::ScanSome(std::vector<Region>& out, std::size_t pixelBudget) {
-    const int count = _textureWidth * _textureHeight;
+    const std::size_t count = std::size_t(_textureWidth) * std::size_t(_textureHeight);
     std::size_t handled = 0;
     while (scanFrom_ < count) {
-        const int i = scanFrom_;
-        // Whole words of pixels already taken are passed over at once.
-        if (i % 32 == 0 && i + 32 <= count && _visitedBitmask[BitmaskWord(i)] == 0xFFFFFFFFu) {
-            scanFrom_ += 32;
-            handled += 32;
+        // The cells not yet taken in the rest of this word; a word with none is passed over at once.
+        const std::size_t word = scanFrom_ / 32;
+        const std::uint32_t open = _textureArray[word] & ~_visitedBitmask[word] & (0xFFFFFFFFu >> (scanFrom_ % 32));
+        if (open == 0) {
+            handled += (word + 1) * 32 - scanFrom_;
+            scanFrom_ = (word + 1) * 32;
             continue;
         }
-        ++scanFrom_;
-        ++handled;
-        if (_textureArray[std::size_t(i)] != 1 || IsVisited(i)) continue;
-        Region region = Grow(i % _textureWidth, i / _textureWidth);
+        const std::size_t i = word * 32 + std::size_t(std::countl_zero(open));
+        handled += i + 1 - scanFrom_;
+        scanFrom_ = i + 1;
+        Region region = Grow(int(i % std::size_t(_textureWidth)), int(i / std::size_t(_textureWidth)));
         handled += region.size();
         if (region.size() >= 2) out.push_back(std::move(region));
-        if (handled >= pixelBudget) return scanFrom_ >= count;
+        if (handled >= pixelBudget) break;
     }
-    return true;
+    scanFrom_ = std::min(scanFrom_, count);
+    return scanFrom_ >= count;
 }
 
 SplitTexture::SplitTexture(const Engine::Image& picture, int threshold) {

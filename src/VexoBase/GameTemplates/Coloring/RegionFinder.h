@@ -40,8 +40,14 @@ public:
     /// to `pixelBudget` or beyond; answers true when the whole picture has been scanned.
     bool ScanSome(std::vector<Region>& out, std::size_t pixelBudget);
 
-    bool IsVisited(int index) const;
-    bool IsCell(int index) const { return _textureArray[std::size_t(index)] == 1; }
+    int GetIndex(int x, int y) const { return x + y * _textureWidth; }
+    std::size_t GetBitmaskIndex(int x, int y) const { return BitmaskWord(GetIndex(x, y)); }
+    std::uint32_t GetBitmaskMask(int x, int y) const { return BitmaskMask(GetIndex(x, y)); }
+    /// The neighbours of a pixel that lie inside the picture, in the order growth takes them: left, right, the
+    /// row below, the row above.
+    std::vector<int> GetNeighbors(int index) const;
+    bool IsVisited(int index) const { return (_visitedBitmask[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
+    bool IsCell(int index) const { return (_textureArray[BitmaskWord(index)] & BitmaskMask(index)) != 0; }
     /// Word and bit of a pixel's visited mark: the top bit of a word is its lowest index.
     static std::size_t BitmaskWord(int index) { return std::size_t(index) / 32; }
     static std::uint32_t BitmaskMask(int index) { return 0x80000000u >> (unsigned(index) % 32); }
@@ -52,14 +58,18 @@ protected:
     template <class Test>
     void Read(const Engine::Image& picture, Test isCell);
 
-    std::vector<std::int32_t> _textureArray;
+    // Cells and taken pixels, a bit a pixel in the same layout: a word of cells not yet taken is one AND away.
+    std::vector<std::uint32_t> _textureArray;
     std::vector<std::uint32_t> _visitedBitmask;
     int _textureWidth = 0;
     int _textureHeight = 0;
 
 private:
     void SetVisited(int index) { _visitedBitmask[BitmaskWord(index)] |= BitmaskMask(index); }
-    int scanFrom_ = 0;
+    /// The cells of `_textureArray` that a step to the left (right) may reach: the last (first) column is
+    /// left out, where a step along the row would wrap to the next row. No coordinate is computed per pixel.
+    std::vector<std::uint32_t> reachedLeft_, reachedRight_;
+    std::size_t scanFrom_ = 0;
     std::vector<int> queue_;  // reused between regions, so that it grows once
 };
 
@@ -69,6 +79,7 @@ public:
     SplitTexture(const Engine::Image& picture, int threshold);
 
     Region Split(int startX, int startY) { return Grow(startX, startY); }
+    bool IsValid(int index) const { return IsCell(index); }
     /// The automatic scan as a routine of its awaiting owner: it gives way to the main loop between seeds
     /// once a frame's share of pixels is used up, and leaves the regions in `result`. The finder must live
     /// until it ends.
@@ -86,6 +97,7 @@ public:
     ImageProcessor(const Engine::Image& picture, std::vector<Region>& regions);
 
     Region FindContinuousPixels(int startX, int startY) { return Grow(startX, startY); }
+    bool IsWhitePixel(int index) const { return IsCell(index); }
     std::vector<Region> AutoFindAllPixel();
 };
 

@@ -110,6 +110,7 @@ void ShelfSpawnMove::Describe(Engine::Type<ShelfSpawnMove>& type) {
         .Field("FinalList", &ShelfSpawnMove::FinalList)
         .Field("Cart", &ShelfSpawnMove::Cart)
         .Field("startpos", &ShelfSpawnMove::startpos)
+        .Field("scriptableObject", &ShelfSpawnMove::scriptableObject)
         .Field("storageList", &ShelfSpawnMove::storageList)
         .Operation("obj", &ShelfSpawnMove::obj)
         .Operation("SelectSprites", &ShelfSpawnMove::SelectSprites)

@@ -11,6 +11,7 @@
 #include "Engine/Scene/Type.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "_SuperMarket/Scripts/GameDataManager.h"
+#include "_SuperMarket/Scripts/ShelfGames/AllItemList.h"
 
 namespace SuperMarket {
 
@@ -40,6 +41,7 @@ public:
     SpriteList FinalList;
     Engine::Handle<Engine::Object> Cart;
     Engine::Handle<Engine::Object> startpos;
+    std::shared_ptr<AllItemList> scriptableObject;  // not read
     SpriteList storageList;
 
     /// The set-up: picks, shelf places, cart tags, the shopping list.

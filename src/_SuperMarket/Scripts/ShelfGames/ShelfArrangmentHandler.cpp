@@ -12,6 +12,10 @@ void ShelfArrangmentHandler::Start() {
             fmt::format("the shopping list holds {} goods; arranging needs {}", allSprites.size(), noOfObjects)))
         return;
     selectedObjectSprites1 = PickDistinct(allSprites, noOfObjects);
+    ShelfSetup();
+}
+
+void ShelfArrangmentHandler::ShelfSetup() {
     WithinLimit(
         *this, int(refsPoints.size()) >= kGroups * kPlacesPerShelf,
         fmt::format("there are {} shelf places; arranging needs {}", refsPoints.size(), kGroups * kPlacesPerShelf));
@@ -37,7 +41,8 @@ void ShelfArrangmentHandler::Describe(Engine::Type<ShelfArrangmentHandler>& type
         .Field("AllSprites", &ShelfArrangmentHandler::AllSprites)
         .Field("selectedObjectSprites1", &ShelfArrangmentHandler::selectedObjectSprites1)
         .Field("refsPoints", &ShelfArrangmentHandler::refsPoints)
-        .Field("trayObjects", &ShelfArrangmentHandler::trayObjects);
+        .Field("trayObjects", &ShelfArrangmentHandler::trayObjects)
+        .Operation("ShelfSetup", &ShelfArrangmentHandler::ShelfSetup);
 }
 
 }  // namespace SuperMarket

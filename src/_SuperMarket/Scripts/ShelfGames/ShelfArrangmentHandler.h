@@ -25,6 +25,8 @@ public:
     std::vector<Engine::Handle<Engine::Object>> trayObjects;
 
     void Start() override;
+    /// Shelves and trays show the picks.
+    void ShelfSetup();
     /// Group k (k below `noOfLoops`) of `noOfObjects` entries of `objectsArray` shows pick k.
     void SpritesSetup(int noOfLoops, int noOfObjects, const std::vector<Engine::Handle<Engine::Object>>& objectsArray);
 

@@ -15,7 +15,11 @@ void SizeSortingHandler::Start() {
          ok;
     if (!ok) return;
     selectedSprites = PickDistinct(allSprites, noOfUniqueItems);
-    for (int k = 0; k < noOfLoops; ++k)
+    setup();
+}
+
+void SizeSortingHandler::setup() {
+    for (int k = 0; k < noOfLoops && k < int(selectedSprites.size()); ++k)
         for (int c = 0; c < noOfLoopsForObjects; ++c) finalList.push_back(selectedSprites[size_t(k)]);
     for (size_t i = 0; i < trayObjects.size() && i < finalList.size(); ++i) ShowOn(trayObjects[i], finalList[i]);
 }
@@ -25,7 +29,8 @@ void SizeSortingHandler::Describe(Engine::Type<SizeSortingHandler>& type) {
         .Field("trayObjects", &SizeSortingHandler::trayObjects)
         .Field("noOfUniqueItems", &SizeSortingHandler::noOfUniqueItems)
         .Field("noOfLoops", &SizeSortingHandler::noOfLoops)
-        .Field("noOfLoopsForObjects", &SizeSortingHandler::noOfLoopsForObjects);
+        .Field("noOfLoopsForObjects", &SizeSortingHandler::noOfLoopsForObjects)
+        .Operation("setup", &SizeSortingHandler::setup);
 }
 
 }  // namespace SuperMarket

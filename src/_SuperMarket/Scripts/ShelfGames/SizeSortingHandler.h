@@ -21,6 +21,8 @@ public:
     int noOfLoopsForObjects = 0;
 
     void Start() override;
+    /// The tray objects show the picks, group by group.
+    void setup();
 
     const SpriteList& selected() const { return selectedSprites; }
 

@@ -62,6 +62,16 @@ TEST_F(ColoringManagerTest, ABucketTapFillsTheRegionUnderItIntoThePicture) {
     EXPECT_EQ(At(*engine, 16, 5), kBlack);
     EXPECT_EQ(At(*engine, 20, 5), kWhite);
     EXPECT_EQ(engine->object().childCount(), 1u) << "the fill's copy of the board is gone";
+
+    // The other region's fill covers the whole picture from its tap, but its mask no longer holds the first.
+    engine->CurrentBrushData.BrushColor = {0, 0, 1, 1};
+    Tap({20, 5});
+    Frames(3);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(engine->GetMaskIndex(), 1);
+    EXPECT_EQ(At(*engine, 31, 31), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(At(*engine, 3, 28), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(At(*engine, 16, 5), kBlack);
 }
 
 TEST_F(ColoringManagerTest, ABrushStrokeIsCommittedInsideTheSelectedRegionOnRelease) {

@@ -164,6 +164,16 @@ TEST_F(ColoringMultipleSpritesTest, ABucketFillCoversItsRegionFromAnyTapAndOneUn
     EXPECT_TRUE(Filled(*engine, 1, InInner, kWhite));
     EXPECT_FALSE(engine->paintLayers()[1]->CanUndo());
 
+    // By speed, the fill lasts until the dab reaches past the mask's farthest corner from the tap: the inner
+    // mask is 16 pixels a side and (20, 20) is its pixel (10, 10), so the reach is 10 pixels.
+    engine->UseSpeed = true;
+    engine->FillSpeed = 5;
+    Tap({20, 20});
+    const float onePixel = 1.414f / 100 / engine->FillSpeed;
+    EXPECT_NEAR(engine->FillDuration, (0.5f + 10 / 100.0f * 1.414f) / 5, onePixel);
+    Frames(30);
+    EXPECT_FALSE(engine->IsFilling(1));
+
     engine->SetIsBucketColoring(false);
     EXPECT_TRUE(Engine::PaintController::Get().enabled);
 }

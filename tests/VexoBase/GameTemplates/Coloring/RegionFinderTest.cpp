@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
@@ -25,6 +27,28 @@ Engine::Image Page(const std::vector<std::string>& rows) {
 /// The finder of the multi-region engine, on the page's white areas.
 SplitTexture WhiteAreas(const Engine::Image& page) {
     return SplitTexture(FilterTexture(page, {255, 255, 255, 255}, 200).pixels(), 254);
+}
+
+/// The rules of region growing as they read, one pixel at a time: the finders must give exactly these regions.
+std::vector<Region> PlainScan(const std::vector<bool>& cells, int width, int height) {
+    std::vector<bool> taken(cells.size());
+    std::vector<Region> regions;
+    for (int s = 0; s < width * height; ++s) {
+        if (!cells[std::size_t(s)] || taken[std::size_t(s)]) continue;
+        Region region{s};
+        taken[std::size_t(s)] = true;
+        for (std::size_t head = 0; head < region.size(); ++head) {
+            const int i = region[head], x = i % width, y = i / width;
+            for (int n : {x > 0 ? i - 1 : -1, x < width - 1 ? i + 1 : -1, y > 0 ? i - width : -1,
+                          y < height - 1 ? i + width : -1})
+                if (n >= 0 && cells[std::size_t(n)] && !taken[std::size_t(n)]) {
+                    taken[std::size_t(n)] = true;
+                    region.push_back(n);
+                }
+        }
+        if (region.size() >= 2) regions.push_back(std::move(region));
+    }
+    return regions;
 }
 
 std::vector<int> Sorted(Region r) {
@@ -63,6 +87,28 @@ TEST(RegionFinderTest, FindsAreasWithHolesAndOutlinesThatTouch) {
     EXPECT_EQ(b.maxY, 4);
 }
 
+TEST(RegionFinderTest, GivesTheRegionsOfAPlainBreadthFirstScanPixelForPixel) {
+    // Noise of a few densities on widths that do and do not fill whole words of the marks, with areas that
+    // wrap past the ends of rows: numbering, membership and order must match.
+    for (auto [width, height, percent] : {std::tuple{37, 23, 60}, std::tuple{64, 16, 75}, std::tuple{1, 40, 70},
+                                          std::tuple{33, 1, 80}, std::tuple{96, 70, 55}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << percent << " %");
+        std::mt19937 random(unsigned(width * 1000 + height));
+        Engine::Image page(width, height);
+        std::vector<bool> cells(std::size_t(width) * std::size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool cell = int(random() % 100) < percent;
+                // The picture's top row is row height - 1.
+                page.Set(x, height - 1 - y, cell ? glm::u8vec4(200, 0, 0, 255) : glm::u8vec4(20, 0, 0, 255));
+                cells[std::size_t(x + y * width)] = cell;
+            }
+        std::vector<Region> found;
+        ImageProcessor finder(page, found);
+        EXPECT_EQ(found, PlainScan(cells, width, height));
+    }
+}
+
 TEST(RegionFinderTest, FixedSeedsAlwaysMakeARegion) {
     const Engine::Image page = Page({
         "..#..",
@@ -90,6 +136,12 @@ TEST(RegionFinderTest, PixelNumbersRunAlongRowsFromTheBottom) {
     Engine::Image page = Page({"#..", "#.."});
     page.Set(2, 0, {255, 255, 255, 255});
     ImageProcessor finder(page);
+    EXPECT_EQ(finder.GetIndex(2, 1), 5);
+    EXPECT_EQ(finder.GetNeighbors(5), (std::vector<int>{4, 2}));
+    EXPECT_EQ(finder.GetNeighbors(1), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(finder.GetBitmaskMask(2, 1), 0x80000000u >> 5);
+    EXPECT_TRUE(finder.IsWhitePixel(5));
+    EXPECT_FALSE(finder.IsWhitePixel(3));
     Region r = finder.FindContinuousPixels(2, 1);
     EXPECT_EQ(r.front(), 5);
     EXPECT_EQ(r[1], 4);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/Catalogue.h"
 #include "Engine/Scene/Object.h"
 #include "VexoBase/GameTemplates/ConnectTheDots/CTDHandler.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Tappable.h"
@@ -10,6 +11,8 @@
 
 namespace VexoBase::GameTemplates::ConnectTheDots::Scripts {
 namespace {
+
+using GameUtils::Connect_The_Dots::Scripts::CTDPen;
 
 class CTDHandlerTest : public Fixtures::KitTest {
 protected:
@@ -91,6 +94,39 @@ TEST_F(CTDHandlerTest, ConnectingAgainAfterTheLastDotIsIgnored) {
     EXPECT_EQ(board->pen()->completedPositions.size(), points);
     EXPECT_EQ(connected, 3);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CTDHandlerTest, ShinesCoverTheMiddleOfEachNewSegmentByItsLength) {
+    CTDPen& pen = *board->pen();
+    pen._shineForLinerendererLst = {std::dynamic_pointer_cast<Engine::Template>(env.loadAsset("Template", "Sparkle"))};
+    Engine::Object& parent = *pen.object().parent();
+    auto shines = [&] {
+        std::vector<float> xs;
+        for (auto& child : parent.children())
+            if (child->name() == "Sparkle") xs.push_back(child->transform().position().x);
+        return xs;
+    };
+    const auto before = shines().size();
+    struct Case {
+        float length;
+        std::size_t count;
+    };
+    // The shines lie on the middle 40 %: one at random up to 4 units of it, else one every 2.5 units.
+    for (Case c : {Case{1, 0}, Case{5, 1}, Case{15, 2}}) {
+        const std::size_t had = shines().size();
+        pen.AddShineBetweenPositions({c.length, 20, 0}, {0, 20, 0});
+        const auto xs = shines();
+        ASSERT_EQ(xs.size() - had, c.count) << "a segment of length " << c.length;
+        for (std::size_t i = had; i < xs.size(); ++i) {
+            EXPECT_GE(xs[i], 0.3f * c.length - 1e-4f);
+            EXPECT_LE(xs[i], 0.7f * c.length + 1e-4f);
+        }
+        if (c.length == 15) {
+            EXPECT_NEAR(xs[had], 10.5f, 1e-4f);  // 70 % of the way from the older dot
+            EXPECT_NEAR(xs[had + 1], 7.5f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(shines().size() - before, 3u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "VexoBase/Core/MiniGame.h"
 #include "VexoBase/GameTemplates/JigsawPuzzleParts/JigsawPuzzlePartsManager.h"
 #include "VexoBase/GameTemplates/JigsawPuzzleRandom/JigsawRandomGameManager.h"
+#include "VexoBase/GameTemplates/JigsawPuzzleSimple/ApplySprites.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Container.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Counter.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Draggable.h"
@@ -109,6 +110,15 @@ protected:
     JigsawPuzzlePartsManager* jigsaw = nullptr;
     int gameOver = 0, wrong = 0, right = 0;
 };
+
+TEST_F(JigsawRandomTest, TheAuthoringToolPutsThePictureOnEveryPiece) {
+    auto* apply = root->GetComponent<JigsawPuzzleSimple::Scripts::ApplySprites>();
+    ASSERT_EQ(apply->puzzlePieces.size(), 4u);
+    apply->puzzleSprite = std::make_shared<Engine::Sprite>();
+    apply->AddSpritesOnObjects();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Target(i).GetComponent<Engine::SpriteRenderer>()->sprite, apply->puzzleSprite);
+}
 
 TEST_F(JigsawPartsTest, PartsPopInOneAfterAnotherTaggedByTheirPlace) {
     ASSERT_EQ(jigsaw->_parts.size(), 3u);

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "Engine/Assets/Catalogue.h"
 
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Scene/Object.h"
+#include "VexoBase/GameTemplates/Matching/MatchingGameTypeLoader.h"
 #include "VexoBase/GameTemplates/Matching/MatchingMiniGame.h"
 #include "VexoBase/KitFixture.h"
 
@@ -72,6 +79,71 @@ TEST_F(MatchingMiniGameTest, PartnersJoinOnceAndTheLastPairRaisesTheEnd) {
     EXPECT_EQ(correct, 2);
     EXPECT_EQ(all, 1);
     EXPECT_EQ(board->pairsMatched(), 2);
+}
+
+/// A board whose pictures load from a small catalogue of three sprites: apple, pear and plum.
+class MatchingLoaderTest : public Fixtures::KitTest {
+protected:
+    MatchingLoaderTest() {
+        folder = std::filesystem::temp_directory_path() / ("matching-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "catalogue.json") << R"({"version": 1, "locations": [
+            {"address": "pics/apple", "type": "Sprite", "labels": [], "file": "x"},
+            {"address": "pics/pear", "type": "Sprite", "labels": [], "file": "x"},
+            {"address": "pics/plum", "type": "Sprite", "labels": [], "file": "x"}]})";
+        catalogue.Open(folder.string());
+        catalogue.RegisterLoader(
+            "Sprite", [](const Engine::Location&, Engine::Catalogue&) { return std::make_shared<Engine::Sprite>(); });
+        runtime.AddHook(Engine::Runtime::Phase::Answers, [this] { catalogue.DeliverAnswers(); });
+    }
+    ~MatchingLoaderTest() override { std::filesystem::remove_all(folder); }
+
+    /// Builds the board with these addresses and lets it load.
+    MatchingMiniGame& Board(std::vector<std::string> paths) {
+        Engine::Object* root = Load("MatchingLoaded");
+        root->GetComponent<MatchingGameTypeSame>()->spritePaths = std::move(paths);
+        Frames(10);
+        return *root->GetComponent<MatchingMiniGame>();
+    }
+    std::shared_ptr<Engine::Sprite> Picture(const MatchingGameBox& box) { return box.spriteRenderer->sprite; }
+
+    std::filesystem::path folder;
+    Engine::Catalogue catalogue;
+};
+
+TEST_F(MatchingLoaderTest, EachPairShowsItsOwnPictureOnBothBoxesWithTheRowAsId) {
+    for (int run = 0; run < 4; ++run) {
+        MatchingMiniGame& board = Board({"pics/apple", "pics/pear", "pics/plum"});
+        ASSERT_TRUE(board.AllDataLoaded);
+        for (int i = 0; i < 2; ++i) {
+            const MatchingGameBox &left = *board.LeftColumnBoxes[std::size_t(i)],
+                                  &right = *board.RightColumnBoxes[std::size_t(i)];
+            ASSERT_TRUE(Picture(left));
+            EXPECT_EQ(Picture(left), Picture(right));
+            EXPECT_EQ(left.id, std::to_string(i));
+            EXPECT_EQ(right.id, std::to_string(i));
+        }
+        EXPECT_NE(Picture(*board.LeftColumnBoxes[0]), Picture(*board.LeftColumnBoxes[1]));
+        Engine::Object::Destroy(&board.object());
+        Frames(1);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MatchingLoaderTest, TooFewOrMissingPicturesStopTheLoadingAndTheBoardStaysHidden) {
+    struct Case {
+        std::vector<std::string> paths;
+        std::string error;
+    };
+    for (const Case& c : {Case{{"pics/apple"}, "Count is greater than the number of sprites"},
+                          Case{{"pics/apple", "pics/fig"}, "Failed to load sprite"}}) {
+        errors.clear();
+        MatchingMiniGame& board = Board(c.paths);
+        EXPECT_FALSE(board.AllDataLoaded) << c.error;
+        EXPECT_EQ(errors, std::vector<std::string>{c.error});
+        Engine::Object::Destroy(&board.object());
+        Frames(1);
+    }
 }
 
 }  // namespace

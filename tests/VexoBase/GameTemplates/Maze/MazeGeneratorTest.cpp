@@ -143,5 +143,29 @@ TEST_F(MazeGeneratorTest, TheRouteRunsFromStartToEndAndBrokenDataIsReported) {
     EXPECT_EQ(maze->GetCorrectTiles().size(), 3u);  // and the route stops, it does not loop
 }
 
+class MazeGridTest : public Fixtures::KitTest {};
+
+TEST_F(MazeGridTest, TheAuthoringGridIsCentredRowByRowFromTheBottomLeftAndRefusesBadSizes) {
+    Engine::Object* root = Load("MazeGrid");
+    Engine::Object* refused = Load("MazeGrid");
+    refused->GetComponent<MazeGenerator>()->_size = 0.4f;
+    Frames(1);
+
+    auto& tiles = root->GetComponent<MazeGenerator>()->_mazeTiles;
+    ASSERT_EQ(tiles.size(), 6u);
+    EXPECT_EQ(root->Find("Tiles/Stale"), nullptr);
+    const std::vector<glm::vec2> expected{{-1.5f, -0.75f}, {0, -0.75f}, {1.5f, -0.75f},
+                                          {-1.5f, 0.75f},  {0, 0.75f},  {1.5f, 0.75f}};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        ASSERT_TRUE(tiles[i]);
+        EXPECT_NEAR(tiles[i]->transform().position().x, expected[i].x, 1e-5f) << i;
+        EXPECT_NEAR(tiles[i]->transform().position().y, expected[i].y, 1e-5f) << i;
+        EXPECT_EQ(tiles[i]->transform().localScale(), glm::vec3(1.2f));
+    }
+    EXPECT_TRUE(refused->GetComponent<MazeGenerator>()->_mazeTiles.empty());
+    EXPECT_EQ(refused->Find("Tiles/Stale")->name(), "Stale");
+    EXPECT_EQ(errors, std::vector<std::string>{"Width and Height cannot be zero. And Size cannot be less than 0.5"});
+}
+
 }  // namespace
 }  // namespace VexoBase::Core::GameTemplates::Maze

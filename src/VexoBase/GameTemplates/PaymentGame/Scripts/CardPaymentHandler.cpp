@@ -8,6 +8,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/Utility.h"
 
 namespace VexoBase::GameTemplates::PaymentGame::Scripts {
 namespace {
@@ -110,7 +111,8 @@ bool CardPaymentHandler::CheckPattern(Engine::Object& button) {
     }
     ++_counter;
     if (IsComplete())
-        Invoke([this] { RaiseGameOver(); }, kGameOverDelay);
+        Utility::Invoke(
+            *this, [this] { RaiseGameOver(); }, kGameOverDelay);
     else
         StartPulse(_counter);
     return true;

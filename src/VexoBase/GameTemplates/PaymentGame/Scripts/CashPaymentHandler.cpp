@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Tween/TransformTweens.h"
+#include "VexoBase/GameTemplates/PaymentGame/Scripts/Utility.h"
 #include "VexoBase/GameUtils/Scripts/Basic/Counter.h"
 
 namespace VexoBase::GameTemplates::PaymentGame::Scripts {
@@ -49,7 +50,7 @@ void CashPaymentHandler::StartGame() {
         if (self && self->handTutorialHandler) self->handTutorialHandler->PlayNextTutorial();
     };
     if (!mat) {
-        Invoke(hint, kFadeDuration);
+        Utility::Invoke(*this, hint, kFadeDuration);
         return;
     }
     mat->SetEnabled(true);
