@@ -73,6 +73,7 @@ constexpr double kStillSeconds = 5;    // over which processor use is measured
 constexpr double kLaunchTimeout = 30;  // seconds to wait for a first frame
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kWarmUpFrames = 60;
+constexpr int kMaxSplashFrames = 60 * 60;  // the splash gives way to the home screen well within a minute
 constexpr int kMeasuredFrames = 2000;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
@@ -178,11 +179,17 @@ struct FrameFigures {
 };
 FrameFigures frameFigures;
 
-// A frame of the home scene without the rasteriser: the runtime's frame and the painter's submissions.
+// A frame of the home scene without the rasteriser: the runtime's frame and the painter's submissions. The
+// splash is played out first, so that its video and the building of the home scene are not counted.
 void FrameWithoutRasteriser(benchmark::State& state) {
     App::Application app(AppOptions());
     auto& painter = app.painter();
     glm::ivec2 screen{1280, 720};
+    for (int i = 0; i < kMaxSplashFrames && app.runtime().scenes().active().name() != "Home"; ++i) {
+        app.runtime().Frame(kFrameSeconds);
+        painter.Prepare(screen);
+        painter.Submit();
+    }
     for (int i = 0; i < kWarmUpFrames; ++i) {
         app.runtime().Frame(kFrameSeconds);
         painter.Prepare(screen);

@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -48,8 +49,15 @@ constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kPreferencesFile = "preferences.json";
 // How long the driver waits for the requests in flight before a frame: longer than any request may run.
 constexpr int kRequestWaitMilliseconds = int(Engine::Http::kDefaultTimeout * 1000) + 1000;
+// Blocks of this many bytes or more are mapped alone and returned to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
 // How long a paused app sleeps between looks at its events.
 constexpr int kPausedWaitMilliseconds = 100;
+// A screen that has looked the same for this long, with no input, runs its frames at the idle rate until input
+// comes or a frame looks different: a still menu costs next to nothing, while its timers and slow tweens still
+// run. Events are still read at the full rate, so a touch wakes it at once.
+constexpr double kIdleAfterSeconds = 0.5;
+constexpr int kIdleFrameRate = 15;
 
 std::string DefaultContentDir() {
     namespace fs = std::filesystem;
@@ -103,6 +111,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
 }
 
 Application::Application(const Options& options) : options_(options) {
+    // Pictures, pages and canvases are large and short-lived: given back to the system when freed, rather than
+    // kept in the heap, where the threshold would otherwise rise to the largest block freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     runtime_ = std::make_unique<Engine::Runtime>();
     // A run repeats from its seed; without one each run differs.
     Engine::Random::Shared().Seed(options_.seed.value_or(std::random_device{}()));
@@ -140,6 +151,8 @@ Application::Application(const Options& options) : options_(options) {
     // The pictures and sounds that only the scenes before used go once the new scene is built.
     runtime_->scenes().sceneLoaded.AddListener([this](Engine::Scene&) {
         catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"});
+        // The heap gives back what the scenes before left free, so that memory follows the scene on screen.
+        malloc_trim(0);
     });
     runtime_->AddHook(Engine::Runtime::Phase::Input, [] { Engine::Input::Get().Update(); });
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] {
@@ -282,8 +295,9 @@ bool Application::PumpEvents() {
     SDL_Event e;
     auto& input = Engine::Input::Get();
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        woken_ = true;
         switch (e.type) {
-            case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     input.PushDown({float(e.button.x), float(e.button.y)});
@@ -330,20 +344,32 @@ bool Application::PumpEvents() {
 
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
+    const auto idleAfter =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kIdleAfterSeconds));
+    const auto idleInterval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kIdleFrameRate));
     auto last = Clock::now();
     auto due = last;
+    auto lastChange = last;
     while (PumpEvents()) {
         if (paused_) {
             // No frames: wait for the event that restores the window.
             SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
-            last = due = Clock::now();
+            last = due = lastChange = Clock::now();
             continue;
         }
         auto now = Clock::now();
-        float dt = float(std::chrono::duration<double>(now - last).count());
-        last = now;
-        runtime_->Frame(dt);
-        if (Draw(std::exchange(redraw_, false))) device_->Present();
+        if (std::exchange(woken_, false)) lastChange = now;
+        const bool idle = now - lastChange > idleAfter;
+        if (!idle || now - last >= idleInterval) {
+            float dt = float(std::chrono::duration<double>(now - last).count());
+            last = now;
+            runtime_->Frame(dt);
+            if (Draw(std::exchange(redraw_, false))) {
+                device_->Present();
+                lastChange = now;
+            }
+        }
         // The next frame is due one interval after this one was; a late frame does not make the next early.
         auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
         due += interval;

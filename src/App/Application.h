@@ -123,6 +123,7 @@ private:
     bool paused_ = false;
     bool quit_ = false;
     bool redraw_ = true;  // the window lost its picture
+    bool woken_ = false;  // an event came since the loop last looked
 };
 
 /// Registers every component type that data may name.

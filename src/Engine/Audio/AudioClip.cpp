@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Log.h"
@@ -56,6 +58,55 @@ std::shared_ptr<const AudioClip> Fail(const std::string& message, std::string* e
     return nullptr;
 }
 
+// An open stream of libsndfile over bytes held in memory; closed with it.
+struct OpenStream {
+    explicit OpenStream(std::span<const std::byte> bytes) : reader{bytes} {
+        SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+        file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    }
+    ~OpenStream() {
+        if (file) sf_close(file);
+    }
+    OpenStream(const OpenStream&) = delete;
+    OpenStream& operator=(const OpenStream&) = delete;
+
+    // Checks the header; gives the reason when the stream cannot play.
+    std::string Problem(const std::string& name) const {
+        if (!file) return fmt::format("sound {} is damaged: {}", name, sf_strerror(nullptr));
+        if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate <= 0)
+            return fmt::format("sound {} has {} channels at {} Hz; only mono and stereo play", name, info.channels,
+                               info.samplerate);
+        return {};
+    }
+
+    // Every sample to the end; an empty `reason` when all went well.
+    std::vector<std::int16_t> ReadAll(const std::string& name, std::string& reason) {
+        // Frame counts of compressed streams are estimates, so read in chunks until the end.
+        std::vector<std::int16_t> samples;
+        std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
+        for (;;) {
+            sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
+            if (got <= 0) break;
+            samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        }
+        if (sf_error(file))
+            reason = fmt::format("sound {} is damaged: {}", name, sf_strerror(file));
+        else if (samples.empty())
+            reason = fmt::format("sound {} holds no samples", name);
+        return samples;
+    }
+
+    MemoryReader reader;
+    SF_INFO info{};
+    SNDFILE* file = nullptr;
+};
+
+std::optional<std::vector<char>> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<char>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
@@ -73,50 +124,66 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 
 void RegisterAudioLoaders(Catalogue& catalogue) {
     catalogue.RegisterLoader("AudioClip", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
-        auto clip = AudioClip::Load(c.PathOf(l), std::filesystem::path(l.address).stem().string());
+        // Scenes name many sounds that play only later, if at all: none holds up the frame that builds them.
+        auto clip = AudioClip::LoadInBackground(c.PathOf(l), std::filesystem::path(l.address).stem().string());
         return std::const_pointer_cast<AudioClip>(clip);
     });
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string name,
                                                  std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(fmt::format("Cannot open the sound {}", path.string()), error);
-    std::vector<char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto data = ReadFile(path);
+    if (!data) return Fail(fmt::format("Cannot open the sound {}", path.string()), error);
     if (name.empty()) name = path.stem().string();
     std::string reason;
-    auto clip = Decode(std::as_bytes(std::span(data)), name, &reason);
+    auto clip = Decode(std::as_bytes(std::span(*data)), name, &reason);
     if (!clip) return Fail(fmt::format("Cannot read the sound {}: {}", path.string(), reason), error);
     return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> bytes, std::string name,
                                                    std::string* error) {
-    MemoryReader reader{bytes};
-    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-    if (!file) return Fail(fmt::format("sound {} is damaged: {}", name, sf_strerror(nullptr)), error);
-    if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate <= 0) {
-        sf_close(file);
-        return Fail(fmt::format("sound {} has {} channels at {} Hz; only mono and stereo play", name, info.channels,
-                                info.samplerate),
-                    error);
-    }
-    // Frame counts of compressed streams are estimates, so read in chunks until the end.
-    std::vector<std::int16_t> samples;
-    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
-    for (;;) {
-        sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
-        if (got <= 0) break;
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
-    }
-    int status = sf_error(file);
-    std::string reason = status ? sf_strerror(file) : "";
-    sf_close(file);
-    if (status) return Fail(fmt::format("sound {} is damaged: {}", name, reason), error);
-    if (samples.empty()) return Fail(fmt::format("sound {} holds no samples", name), error);
-    return FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
+    OpenStream stream(bytes);
+    if (std::string problem = stream.Problem(name); !problem.empty()) return Fail(problem, error);
+    std::string reason;
+    std::vector<std::int16_t> samples = stream.ReadAll(name, reason);
+    if (!reason.empty()) return Fail(reason, error);
+    return FromSamples(std::move(name), std::move(samples), stream.info.channels, stream.info.samplerate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& path, std::string name) {
+    auto data = ReadFile(path);
+    if (!data) return Fail(fmt::format("Cannot open the sound {}", path.string()), nullptr);
+    auto bytes = std::make_shared<const std::vector<char>>(std::move(*data));
+    auto stream = std::make_shared<OpenStream>(std::as_bytes(std::span(*bytes)));
+    if (std::string problem = stream->Problem(name); !problem.empty())
+        return Fail(fmt::format("Cannot read the sound {}: {}", path.string(), problem), nullptr);
+    auto clip =
+        std::make_shared<AudioClip>(name, std::vector<std::int16_t>{}, stream->info.channels, stream->info.samplerate);
+    // The worker owns the stream and the bytes under it until it is done.
+    clip->decoding_ = std::async(std::launch::async, [bytes, stream, name, path]() mutable {
+        std::string reason;
+        std::vector<std::int16_t> samples = stream->ReadAll(name, reason);
+        stream.reset();
+        if (!reason.empty()) {
+            // Told on the thread that waits for it; a damaged clip plays as silence.
+            throw std::runtime_error(fmt::format("Cannot read the sound {}: {}", path.string(), reason));
+        }
+        return samples;
+    });
+    return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    std::call_once(decoded_, [this] {
+        if (!decoding_.valid()) return;
+        try {
+            samples_ = decoding_.get();
+        } catch (const std::exception& e) {
+            Log::Error("{}", e.what());
+        }
+    });
+    return samples_;
 }
 
 }  // namespace Engine

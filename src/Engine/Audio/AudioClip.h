@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,13 +31,18 @@ public:
     /// A clip made of samples already at hand (interleaved when there are two channels).
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
                                                         int channels, int sampleRate);
+    /// As Load, but only the header is read now: the samples are decoded on a worker and waited for when first
+    /// needed, so that loading a long piece of music does not hold up the frame that names it. A stream that
+    /// turns out damaged past its header logs its error then and gives a silent clip.
+    static std::shared_ptr<const AudioClip> LoadInBackground(const std::filesystem::path& path, std::string name);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }  // frames a second
-    std::size_t Frames() const { return samples_.size() / std::size_t(channels_); }
+    std::size_t Frames() const { return Samples().size() / std::size_t(channels_); }
     float Length() const { return float(Frames()) / float(sampleRate_); }  // seconds
-    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    /// Waits for a clip still being decoded.
+    const std::vector<std::int16_t>& Samples() const;
     /// Tells clips apart for the device's upload cache; never reused within a run.
     std::uint64_t Serial() const { return serial_; }
 
@@ -43,7 +50,10 @@ public:
 
 private:
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    mutable std::vector<std::int16_t> samples_;
+    // A clip decoded in the background: the worker's samples, taken into samples_ once.
+    mutable std::future<std::vector<std::int16_t>> decoding_;
+    mutable std::once_flag decoded_;
     int channels_;
     int sampleRate_;
     std::uint64_t serial_;

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <map>
-#include <mutex>
+#include <utility>
+
+#include "Engine/Core/Log.h"
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/FontAsset.h"
@@ -11,10 +13,34 @@
 
 namespace Engine {
 
+SpriteTexture SpriteTexture::Later(Reader reader) {
+    SpriteTexture texture;
+    texture.reader_ = std::move(reader);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& SpriteTexture::shared() const {
+    if (reader_) {
+        // Cleared first: a reader that throws is not asked again either.
+        Reader reader = std::exchange(reader_, nullptr);
+        texture_ = reader();
+    }
+    return texture_;
+}
+
 glm::vec4 Sprite::uvRect() const {
     if (!texture) return {0, 0, 1, 1};
     float w = float(texture->width()), h = float(texture->height());
     return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
+}
+
+Image Sprite::Read() const {
+    if (!texture) return {};
+    const glm::ivec2 page = texture->size();
+    const glm::ivec2 low = glm::clamp(glm::ivec2(rect.x, rect.y), glm::ivec2(0), page);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(rect.x + rect.z, rect.y + rect.w), low, page);
+    if (high.x <= low.x || high.y <= low.y) return {};
+    return texture->Read({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 namespace {
@@ -31,19 +57,34 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
     auto pages = std::make_shared<Pages>();
     catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
         std::string path = c.PathOf(l);
-        std::shared_ptr<Texture> page = pages->live[path].lock();
-        if (!page) {
-            page = Texture::Create(Image::Load(path));
-            pages->live[path] = page;
-        }
-        std::erase(pages->recent, page);
-        pages->recent.push_front(page);
-        if (pages->recent.size() > kRecentPages) pages->recent.pop_back();
+        // The page is read when the sprite is first drawn (or read), not when a scene that names it is built.
+        auto readPage = [pages, path, address = l.address]() -> std::shared_ptr<Texture> {
+            std::shared_ptr<Texture> page = pages->live[path].lock();
+            if (!page) {
+                try {
+                    page = Texture::Create(Image::Load(path));
+                } catch (const std::exception& e) {
+                    Log::Error("Cannot load {}: {}", address, e.what());
+                    return nullptr;
+                }
+                pages->live[path] = page;
+            }
+            std::erase(pages->recent, page);
+            pages->recent.push_front(page);
+            if (pages->recent.size() > kRecentPages) pages->recent.pop_back();
+            return page;
+        };
         auto s = std::make_shared<Sprite>();
-        s->texture = page;
-        s->rect = {0, 0, page->width(), page->height()};
-        if (const Node* r = l.data.Find("rect"))
-            s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
+        const Node* r = l.data.Find("rect");
+        if (r) {
+            s->texture = SpriteTexture::Later(std::move(readPage));
+        } else {
+            // A picture of its own: its size is its page's.
+            s->texture = readPage();
+            if (!s->texture) throw DataError({std::make_shared<const std::string>(path), 0}, "cannot read the picture");
+            s->rect = {0, 0, s->texture->width(), s->texture->height()};
+        }
+        if (r) s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
         if (const Node* p = l.data.Find("pivot")) s->pivot = {float((*p)[0].AsReal()), float((*p)[1].AsReal())};
         if (const Node* u = l.data.Find("ppu")) s->pixelsPerUnit = float(u->AsReal());
         if (const Node* b = l.data.Find("border"))

@@ -1,20 +1,51 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Graphics/Image.h"
 
 namespace Engine {
 
 class Texture;
 
+/// The texture of a sprite: given at once, or read from its page the first time it is asked for, so that a page
+/// whose pictures are never shown (a panel that stays closed) is never decoded. Reads as set while it can still be
+/// read, including whether there is one.
+class SpriteTexture {
+public:
+    using Reader = std::function<std::shared_ptr<Texture>()>;
+
+    SpriteTexture() = default;
+    SpriteTexture(std::nullptr_t) {}
+    SpriteTexture(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
+    /// Reads the texture through `reader` on first use; a reader that fails (returns null) is not asked again.
+    static SpriteTexture Later(Reader reader);
+
+    /// The texture, read now if it is still to come; null when there is none.
+    const std::shared_ptr<Texture>& shared() const;
+    Texture* get() const { return shared().get(); }
+    Texture* operator->() const { return get(); }
+    Texture& operator*() const { return *get(); }
+    operator const std::shared_ptr<Texture>&() const { return shared(); }
+    explicit operator bool() const { return bool(shared()); }
+    /// Whether the texture has been read (or was given).
+    bool ready() const { return !reader_; }
+
+private:
+    mutable std::shared_ptr<Texture> texture_;
+    mutable Reader reader_;
+};
+
 /// A picture on an atlas page: a rectangle of a texture with a pivot, at a number of pixels a unit.
 class Sprite : public Asset {
 public:
-    std::shared_ptr<Texture> texture;
+    SpriteTexture texture;
     glm::ivec4 rect{0};     // x, y, width, height in pixels of the page, top-left origin
     glm::vec2 pivot{0.5f};  // 0 to 1 of the size, from the bottom-left
     float pixelsPerUnit = 100;
@@ -24,6 +55,9 @@ public:
     glm::vec2 size() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }
     /// (u min, v min, u max, v max) with v from the bottom.
     glm::vec4 uvRect() const;
+    /// Its rectangle of the page read back as stored (premultiplied), top row first; of a rectangle reaching
+    /// past the page, the part on it. Empty without a texture.
+    Image Read() const;
 };
 
 template <>

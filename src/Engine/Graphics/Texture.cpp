@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Engine/Graphics/GLInternal.h"
 #include "Engine/Graphics/GraphicsError.h"
@@ -18,6 +19,14 @@ GLint MinFilter(TextureFilter filter) {
         case TextureFilter::Nearest: return GL_NEAREST;
     }
     return GL_LINEAR;
+}
+
+// The levels of a texture: its full mip chain when it is sampled with mipmaps, else the picture alone.
+int LevelCount(int width, int height, TextureFilter filter) {
+    if (filter != TextureFilter::Trilinear) return 1;
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
 }
 
 GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
@@ -64,8 +73,9 @@ Texture::Texture(int width, int height, PixelFormat format, const TextureOptions
     }
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL::InternalFormat(format), width, height, 0, GL::DataFormat(format),
-                 GL_UNSIGNED_BYTE, nullptr);
+    // Storage for every level at once: the driver allocates the whole chain one time, rather than each level and
+    // then a complete copy of them all when the texture is first drawn.
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height, options.filter), GL::InternalFormat(format), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(options.filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                     options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
@@ -76,14 +86,19 @@ Texture::Texture(int width, int height, PixelFormat format, const TextureOptions
 Texture::~Texture() { glDeleteTextures(1, &id_); }
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, const TextureOptions& options) {
-    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), image.format(), options));
-    if (options.premultiply && image.format() == PixelFormat::RGBA8) {
-        Image premultiplied = image;
-        premultiplied.Premultiply();
-        texture->Update({0, 0, image.width(), image.height()}, premultiplied);
-    } else {
-        texture->Update({0, 0, image.width(), image.height()}, image);
-    }
+    if (options.premultiply && image.format() == PixelFormat::RGBA8) return Create(Image(image), options);
+    return FromPixels(image, options);
+}
+
+std::shared_ptr<Texture> Texture::Create(Image&& image, const TextureOptions& options) {
+    // A picture that is not kept afterwards is premultiplied where it lies, with no copy.
+    if (options.premultiply) image.Premultiply();
+    return FromPixels(image, options);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(const Image& pixels, const TextureOptions& options) {
+    std::shared_ptr<Texture> texture(new Texture(pixels.width(), pixels.height(), pixels.format(), options));
+    texture->Update({0, 0, pixels.width(), pixels.height()}, pixels);
     return texture;
 }
 
@@ -112,37 +127,62 @@ void Texture::Update(const PixelRect& region, const Image& pixels) {
         // Building the chain here is many times faster than asking a software GL to do it.
         UploadMipChain();
         MarkChanged();
-        // A whole picture with a mip chain is an atlas page or a backdrop, uploaded once: the copy of its rows
-        // would only double what it costs in memory. Textures that are painted keep theirs for the next upload.
-        std::vector<std::uint8_t>().swap(flipped_);
     } else {
         RefreshMipmaps();
     }
+    // Most pictures are uploaded whole once (pages, backdrops, masks): the copy of their rows would only double
+    // what they cost in memory. One uploaded whole again (a video, a picture being painted) keeps it from then on.
+    if (whole && ++wholeUploads_ == 1) std::vector<std::uint8_t>().swap(flipped_);
 }
+
+namespace {
+
+// Halves a level of `w` x `h` pixels into `out`, averaging each 2 x 2 block; an odd last row or column
+// repeats its edge.
+template <int Channels>
+void HalveLevel(const std::uint8_t* level, int w, int h, std::uint8_t* out) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    const std::size_t stride = std::size_t(w) * Channels;
+    // The columns whose two sources both lie inside the row; at most one more, at the edge, repeats it.
+    const int inside = w / 2;
+    for (int y = 0; y < nh; ++y) {
+        const std::uint8_t* top = level + std::size_t(std::min(2 * y, h - 1)) * stride;
+        const std::uint8_t* bottom = level + std::size_t(std::min(2 * y + 1, h - 1)) * stride;
+        std::uint8_t* row = out + std::size_t(y) * nw * Channels;
+        for (int x = 0; x < inside; ++x) {
+            const std::uint8_t* a = top + 2 * x * Channels;
+            const std::uint8_t* c = bottom + 2 * x * Channels;
+            for (int k = 0; k < Channels; ++k)
+                row[x * Channels + k] = std::uint8_t((a[k] + a[k + Channels] + c[k] + c[k + Channels] + 2) / 4);
+        }
+        for (int x = inside; x < nw; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            for (int k = 0; k < Channels; ++k)
+                row[x * Channels + k] = std::uint8_t((top[x0 * Channels + k] + top[x1 * Channels + k] +
+                                                      bottom[x0 * Channels + k] + bottom[x1 * Channels + k] + 2) /
+                                                     4);
+        }
+    }
+}
+
+}  // namespace
 
 void Texture::UploadMipChain() {
     const int channels = BytesPerPixel(format_);
-    std::vector<std::uint8_t> level = flipped_;  // level 0 as uploaded, bottom row first
-    std::vector<std::uint8_t> next;
+    // Level 0 as uploaded, bottom row first; each level is halved from the one before.
+    std::vector<std::uint8_t> level, next;
+    const std::uint8_t* previous = flipped_.data();
     int w = width_, h = height_;
     for (int index = 1; w > 1 || h > 1; ++index) {
         const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
         next.resize(std::size_t(nw) * nh * channels);
-        for (int y = 0; y < nh; ++y) {
-            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-            for (int x = 0; x < nw; ++x) {
-                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const std::uint8_t* a = &level[(std::size_t(y0) * w + x0) * channels];
-                const std::uint8_t* b = &level[(std::size_t(y0) * w + x1) * channels];
-                const std::uint8_t* c = &level[(std::size_t(y1) * w + x0) * channels];
-                const std::uint8_t* d = &level[(std::size_t(y1) * w + x1) * channels];
-                std::uint8_t* out = &next[(std::size_t(y) * nw + x) * channels];
-                for (int k = 0; k < channels; ++k) out[k] = std::uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
-            }
-        }
-        glTexImage2D(GL_TEXTURE_2D, index, GL::InternalFormat(format_), nw, nh, 0, GL::DataFormat(format_),
-                     GL_UNSIGNED_BYTE, next.data());
+        if (channels == 4)
+            HalveLevel<4>(previous, w, h, next.data());
+        else
+            HalveLevel<1>(previous, w, h, next.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, nw, nh, GL::DataFormat(format_), GL_UNSIGNED_BYTE, next.data());
         level.swap(next);
+        previous = level.data();
         w = nw;
         h = nh;
     }
@@ -172,7 +212,14 @@ void Texture::RefreshMipmaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-Image Texture::Read() const {
+Image Texture::Read() const { return Read({0, 0, width_, height_}); }
+
+Image Texture::Read(const PixelRect& region) const {
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 || region.x + region.width > width_ ||
+        region.y + region.height > height_) {
+        throw GraphicsError(fmt::format("cannot read {} x {} at ({}, {}) of a {} x {} texture", region.width,
+                                        region.height, region.x, region.y, width_, height_));
+    }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
@@ -180,7 +227,10 @@ Image Texture::Read() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    Image image = complete ? GL::ReadFramebuffer(width_, height_, format_) : Image();
+    // GL counts rows from the bottom.
+    Image image = complete ? GL::ReadFramebuffer(region.x, height_ - region.y - region.height, region.width,
+                                                 region.height, format_)
+                           : Image();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
     if (!complete) {

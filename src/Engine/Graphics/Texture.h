@@ -39,6 +39,8 @@ struct PixelRect {
 class Texture {
 public:
     static std::shared_ptr<Texture> Create(const Image& image, const TextureOptions& options = {});
+    /// As above, using the picture's own pixels as it goes.
+    static std::shared_ptr<Texture> Create(Image&& image, const TextureOptions& options = {});
     /// An uninitialised texture (render targets draw into it).
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format, const TextureOptions& options);
 
@@ -59,6 +61,8 @@ public:
     void Update(const PixelRect& region, const Image& pixels);
     /// The whole texture as stored (premultiplied), read through a framebuffer.
     Image Read() const;
+    /// A rectangle of it, top row first; throws GraphicsError when it does not lie inside.
+    Image Read(const PixelRect& region) const;
 
     /// Rebuilds the mipmaps after drawing into the texture (no-op unless trilinear).
     void RefreshMipmaps();
@@ -73,6 +77,8 @@ public:
 
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
+    /// A texture holding `pixels` as they are (already premultiplied when the options ask for it).
+    static std::shared_ptr<Texture> FromPixels(const Image& pixels, const TextureOptions& options);
     void Upload(const PixelRect& region, const Image& pixels);
     /// Sends the mipmaps of the whole texture just uploaded, averaged on the CPU.
     void UploadMipChain();
@@ -84,6 +90,7 @@ private:
     TextureOptions options_;
     std::uint64_t revision_ = NextRevision();
     std::vector<std::uint8_t> flipped_;  // reused for uploads: GL rows run bottom to top
+    int wholeUploads_ = 0;
 };
 
 }  // namespace Engine

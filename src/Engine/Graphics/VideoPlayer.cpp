@@ -82,7 +82,9 @@ void VideoPlayer::ShowFrame() {
     if (!GraphicsDevice::Current()) return;
     const Image& frame = decoder_->frame();
     if (!texture_ || texture_->size() != glm::ivec2(frame.width(), frame.height())) {
-        texture_ = Texture::Create(frame);
+        // Drawn at about its own size and replaced many times a second: no mip chain to rebuild for each frame,
+        // and the upload buffer is kept from one frame to the next.
+        texture_ = Texture::Create(frame, {.filter = TextureFilter::Linear});
         sprite_.reset();
     } else {
         texture_->Update({0, 0, frame.width(), frame.height()}, frame);

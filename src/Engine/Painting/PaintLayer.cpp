@@ -104,7 +104,7 @@ void PaintLayer::Init() {
             } else {
                 CopyInto(*canvas_, *source->texture, source->uvRect());
             }
-            copied_ = {source->texture, source->texture->revision(), source->rect};
+            copied_ = {source->texture.shared(), source->texture->revision(), source->rect};
             paintedSinceCopy_ = false;
         }
         canvasSprite_ = std::make_shared<Sprite>();
@@ -131,7 +131,7 @@ void PaintLayer::Init() {
 }
 
 bool PaintLayer::Copied::Is(const Sprite& sprite) const {
-    return texture.lock() == sprite.texture && revision == sprite.texture->revision() && rect == sprite.rect;
+    return texture.lock() == sprite.texture.shared() && revision == sprite.texture->revision() && rect == sprite.rect;
 }
 
 glm::ivec2 PaintLayer::size() const { return canvas_ ? canvas_->size() : glm::ivec2(0); }

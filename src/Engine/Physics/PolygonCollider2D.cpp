@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
@@ -14,19 +13,10 @@
 namespace Engine {
 namespace {
 
-/// The outline of a sprite's opaque pixels. A page read back serves every sprite outlined in the same frame.
+/// The outline of a sprite's opaque pixels, read from its own rectangle of the page.
 std::vector<std::vector<glm::vec2>> SpriteOutline(const Sprite& sprite) {
-    static std::weak_ptr<Texture> page;
-    static std::uint64_t pageFrame = 0;
-    static Image pixels;
-    if (!sprite.texture) return {};
-    const std::uint64_t frame = Runtime::Current().frameCount();
-    if (page.lock() != sprite.texture || pageFrame != frame) {
-        pixels = sprite.texture->Read();
-        page = sprite.texture;
-        pageFrame = frame;
-    }
-    Image part = pixels.SubImage(sprite.rect.x, sprite.rect.y, sprite.rect.z, sprite.rect.w);
+    Image part = sprite.Read();
+    if (part.width() == 0) return {};
     return PolygonFromAlpha(part.data(), part.width(), part.height(), sprite.pixelsPerUnit, sprite.pivot);
 }
 

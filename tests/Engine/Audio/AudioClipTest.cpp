@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Log.h"
@@ -71,6 +73,27 @@ TEST_F(AudioClipFiles, DamagedOrMissingFileGivesAnErrorNamingIt) {
     Log::RemoveListener(listener);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("noise.wav"), std::string::npos);
+}
+
+TEST_F(AudioClipFiles, ABackgroundLoadGivesTheSamplesOfALoadNowAndRefusesABadHeaderAtOnce) {
+    auto path = Write("ding.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    auto now = AudioClip::Load(path);
+    auto later = AudioClip::LoadInBackground(path, "ding");
+    ASSERT_TRUE(now && later);
+    EXPECT_EQ(later->Channels(), 2);
+    EXPECT_EQ(later->SampleRate(), kRate);
+    EXPECT_EQ(later->Samples(), now->Samples());
+    EXPECT_FLOAT_EQ(later->Length(), now->Length());
+
+    std::filesystem::resize_file(path, 40);  // cut short inside the headers
+    std::vector<std::string> logged;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) logged.emplace_back(text);
+    });
+    EXPECT_EQ(AudioClip::LoadInBackground(path, "ding"), nullptr);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("ding.ogg"), std::string::npos);
 }
 
 }  // namespace

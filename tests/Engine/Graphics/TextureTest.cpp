@@ -49,6 +49,9 @@ TEST_F(TextureTest, UpdateThenReadGivesThePixelsBack) {
     EXPECT_EQ(read.At(2, 1), original.At(2, 1));
     EXPECT_EQ(read.At(3, 4), original.At(3, 4));
     EXPECT_THROW(texture->Update({5, 0, 2, 3}, patch), GraphicsError);
+    // A rectangle alone, counted from the top row like the rest.
+    EXPECT_EQ(texture->Read({2, 1, 3, 4}), texture->Read().SubImage(2, 1, 3, 4));
+    EXPECT_THROW(texture->Read({4, 0, 3, 1}), GraphicsError);
 
     Image single(3, 2, PixelFormat::R8);
     single.Set(2, 1, {200, 0, 0, 0});

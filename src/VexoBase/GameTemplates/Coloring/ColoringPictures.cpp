@@ -28,9 +28,7 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 Engine::Image ReadSprite(const Engine::Sprite& sprite) {
-    if (!sprite.texture) return {};
-    Engine::Image page = sprite.texture->Read();
-    Engine::Image picture = page.SubImage(sprite.rect.x, sprite.rect.y, sprite.rect.z, sprite.rect.w);
+    Engine::Image picture = sprite.Read();
     // Textures hold premultiplied colour; pictures here are straight.
     std::uint8_t* p = picture.data();
     for (std::size_t i = 0, n = std::size_t(picture.width()) * picture.height(); i < n; ++i, p += 4) {

@@ -1,0 +1,75 @@
+#include "Engine/Graphics/Sprite.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/GraphicsFixture.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Platform/TempFolder.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kPageSide = 8;
+
+// A catalogue of two sprites on one page, which is not yet written.
+class SpriteAssetTest : public GraphicsTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder_ / "pages");
+        std::ofstream(folder_ / "catalogue.json")
+            << R"({"locations": [)"
+            << R"({"address": "Assets/art/a.png", "type": "Sprite", "file": "pages/p.png", "rect": [0, 0, 4, 4]},)"
+            << R"({"address": "Assets/art/b.png", "type": "Sprite", "file": "pages/p.png", "rect": [4, 4, 4, 4]}]})";
+        catalogue_.Open(folder_.Path().string());
+        RegisterGraphicsLoaders(catalogue_);
+        listener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors_.emplace_back(text);
+        });
+    }
+    void TearDown() override { Log::RemoveListener(listener_); }
+
+    std::shared_ptr<Sprite> Load(const std::string& name) { return catalogue_.LoadNow<Sprite>(name); }
+
+    TempFolder folder_;
+    Catalogue catalogue_;
+    std::vector<std::string> errors_;
+    int listener_ = 0;
+};
+
+TEST_F(SpriteAssetTest, APageIsReadWhenASpriteOnItIsFirstUsedAndServesEverySpriteOnIt) {
+    auto a = Load("a.png"), b = Load("b.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->rect, glm::ivec4(4, 4, 4, 4));
+    EXPECT_FALSE(a->texture.ready());
+
+    // Written only now: the sprites were made without reading it.
+    Image page(kPageSide, kPageSide);
+    page.Set(5, 6, {255, 0, 0, 255});
+    page.Save((folder_ / "pages/p.png").string());
+    ASSERT_TRUE(a->texture);
+    EXPECT_EQ(a->texture->size(), glm::ivec2(kPageSide));
+    EXPECT_EQ(a->texture.get(), b->texture.get());
+    EXPECT_EQ(a->texture->Read().At(5, 6), glm::u8vec4(255, 0, 0, 255));
+    // Its own rectangle alone reads back.
+    Image own = b->Read();
+    EXPECT_EQ(own.width(), 4);
+    EXPECT_EQ(own.At(1, 2), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(a->uvRect(), glm::vec4(0, 0.5f, 0.5f, 1));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SpriteAssetTest, APageThatCannotBeReadIsLoggedOnceAndLeavesTheSpriteWithoutATexture) {
+    std::ofstream(folder_ / "pages/p.png") << "not a picture";
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->texture);
+    EXPECT_EQ(a->texture.get(), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("Assets/art/a.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
