@@ -1,10 +1,15 @@
 // `make gallery`: a screenshot of every scene, and of every game of every sequence that the menus reach (soon after
 // it begins), at 4:3, 16:9 and 21:9, through the driver, into one folder.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,47 @@ bool Shot(Driver::Driver& driver, const std::filesystem::path& file) {
     return true;
 }
 
+// One shape's pictures. Each shape runs in a process of its own: the app is made to be alone in its process, and
+// after a whole run of every game, a later app in the same process drew some of its pictures black.
+int ShootShape(const Shape& shape, const std::string& content, const std::filesystem::path& data,
+               const std::string& out) {
+    int shots = 0;
+
+    App::Options options;
+    options.size = shape.size;
+    options.seed = 1;
+    options.contentDir = content;
+    options.dataDir = data.string();
+    {
+        Driver::Driver driver(options);  // one runtime at a time: it goes before the games' run
+        driver.Step(kSplashSeconds);
+        for (const std::string& scene : driver.app().sceneNames()) {
+            driver.app().runtime().scenes().Load(scene);
+            driver.Step(kSettleSeconds);
+            if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return -1;
+            ++shots;
+        }
+    }
+    // Each game as the child first sees it; `play` wins it and the next begins. A new run walks the menus
+    // as a child would, from the splash on.
+    Driver::Driver player(options);
+    auto list = nlohmann::json::parse(player.Execute("list"));
+    for (const auto& sequence : list["sequences"]) {
+        auto answer = nlohmann::json::parse(player.Execute("open " + sequence["name"].get<std::string>()));
+        while (answer["ok"].get<bool>() && answer["game"].is_string()) {
+            std::string game = answer["game"];
+            player.Step(kGameSettleSeconds);
+            if (!Shot(player, std::filesystem::path(out) / (game + "-" + shape.name + ".png"))) return -1;
+            ++shots;
+            answer = nlohmann::json::parse(player.Execute("play"));
+        }
+        if (!answer["ok"].get<bool>())
+            std::fprintf(stderr, "supermarket-gallery: %s: %s\n", sequence["name"].get<std::string>().c_str(),
+                         answer["error"].get<std::string>().c_str());
+    }
+    return shots;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,43 +92,28 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(out);
         auto data = std::filesystem::temp_directory_path() / "supermarket-gallery";
-        int shots = 0;
+        int shapes = 0;
         for (const Shape& shape : kShapes) {
-            App::Options options;
-            options.size = shape.size;
-            options.seed = 1;
-            options.contentDir = content;
-            options.dataDir = data.string();
-            {
-                Driver::Driver driver(options);  // one runtime at a time: it goes before the games' run
-                driver.Step(kSplashSeconds);
-                for (const std::string& scene : driver.app().sceneNames()) {
-                    driver.app().runtime().scenes().Load(scene);
-                    driver.Step(kSettleSeconds);
-                    if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return 1;
-                    ++shots;
+            std::fflush(stdout);
+            const pid_t child = ::fork();
+            if (child < 0) throw std::runtime_error("cannot start a process for a shape");
+            if (child == 0) {
+                int taken = -1;
+                try {
+                    taken = ShootShape(shape, content, data, out);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "supermarket-gallery: %s\n", e.what());
                 }
+                std::fflush(stdout);
+                std::_Exit(taken < 0 ? 1 : 0);
             }
-            // Each game as the child first sees it; `play` wins it and the next begins. A new run walks the menus
-            // as a child would, from the splash on.
-            Driver::Driver player(options);
-            auto list = nlohmann::json::parse(player.Execute("list"));
-            for (const auto& sequence : list["sequences"]) {
-                auto answer = nlohmann::json::parse(player.Execute("open " + sequence["name"].get<std::string>()));
-                while (answer["ok"].get<bool>() && answer["game"].is_string()) {
-                    std::string game = answer["game"];
-                    player.Step(kGameSettleSeconds);
-                    if (!Shot(player, std::filesystem::path(out) / (game + "-" + shape.name + ".png"))) return 1;
-                    ++shots;
-                    answer = nlohmann::json::parse(player.Execute("play"));
-                }
-                if (!answer["ok"].get<bool>())
-                    std::fprintf(stderr, "supermarket-gallery: %s: %s\n", sequence["name"].get<std::string>().c_str(),
-                                 answer["error"].get<std::string>().c_str());
-            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+            ++shapes;
         }
         std::filesystem::remove_all(data);
-        return shots > 0 ? 0 : 1;
+        return shapes > 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "supermarket-gallery: %s\n", e.what());
         return 1;
