@@ -418,6 +418,7 @@ void RegisterComponents() {
     RegisterEnum<VideoRenderMode>({{"CameraFarPlane", 0}, {"SpriteRenderer", 1}, {"APIOnly", 2}});
     RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     RegisterEnum<ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+    RegisterEnum<ScreenMatchMode>({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
     RegisterEnum<ImageType>({{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});
     RegisterEnum<FillMethod>({{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
     RegisterEnum<TextAnchor>({{"UpperLeft", 0},

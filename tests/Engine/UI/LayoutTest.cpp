@@ -57,6 +57,22 @@ TEST_F(Layout, ScalerMatchesHeightOrWidth) {
     ExpectNear(rt->rect().size, {1920, 1440}, 0.05f);
     // The canvas covers exactly what the camera shows.
     ExpectNear(PixelOf(*canvas, rt->rect().min), {0, 1080}, 0.1f);
+
+    // Expanding shows the whole reference on any shape; shrinking fills the screen with it.
+    struct Case {
+        ScreenMatchMode mode;
+        glm::ivec2 screen;
+        glm::vec2 units;
+    };
+    for (const Case& c : {Case{ScreenMatchMode::Expand, {1440, 1080}, {1920, 1440}},
+                          Case{ScreenMatchMode::Expand, {2520, 1080}, {2520, 1080}},
+                          Case{ScreenMatchMode::Shrink, {1440, 1080}, {1440, 1080}},
+                          Case{ScreenMatchMode::Shrink, {2520, 1080}, {1920, 822.86f}}}) {
+        canvas->GetComponent<CanvasScaler>()->screenMatchMode = c.mode;
+        Screen::SetSize(c.screen);
+        Frames(1);
+        ExpectNear(rt->rect().size, c.units, 0.05f);
+    }
 }
 
 TEST_F(Layout, AMovedLocalPositionBecomesTheAnchoredPosition) {
