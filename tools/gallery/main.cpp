@@ -53,7 +53,13 @@ int ShootShape(const Shape& shape, const std::string& content, const std::filesy
     {
         Driver::Driver driver(options);  // one runtime at a time: it goes before the games' run
         driver.Step(kSplashSeconds);
+        // The screen that the splash hands over to is shot first, as a child first sees it: loaded again after the
+        // others, it was found showing the category screen instead.
+        const std::string first = driver.app().runtime().scenes().active().name();
+        if (!Shot(driver, std::filesystem::path(out) / (first + "-" + shape.name + ".png"))) return -1;
+        ++shots;
         for (const std::string& scene : driver.app().sceneNames()) {
+            if (scene == first) continue;
             driver.app().runtime().scenes().Load(scene);
             driver.Step(kSettleSeconds);
             if (!Shot(driver, std::filesystem::path(out) / (scene + "-" + shape.name + ".png"))) return -1;
