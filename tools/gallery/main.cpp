@@ -39,8 +39,7 @@ bool Shot(Driver::Driver& driver, const std::filesystem::path& file) {
     return true;
 }
 
-// One shape's pictures. Each shape runs in a process of its own: the app is made to be alone in its process, and
-// after a whole run of every game, a later app in the same process drew some of its pictures black.
+// One shape's pictures. Each shape runs in a process of its own, as the app does: one app to a process.
 int ShootShape(const Shape& shape, const std::string& content, const std::filesystem::path& data,
                const std::string& out) {
     int shots = 0;

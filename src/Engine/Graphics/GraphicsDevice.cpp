@@ -24,6 +24,7 @@ constexpr int kStencilBits = 8;
 constexpr int kColorBits = 8;
 
 GraphicsDevice* current = nullptr;
+std::uint64_t contextsMade = 0;
 
 // The GL driver's libraries stay loaded until the process ends, also after the device is gone: Mesa
 // keeps allocations of its own until it is unloaded, and the leak checker names them by module.
@@ -102,6 +103,7 @@ GraphicsDevice::GraphicsDevice(const WindowOptions& options) {
     PinDriverModules();
     SetVsync(options.vsync);
     current = this;
+    number_ = ++contextsMade;
     Log::Info("graphics: {} on {}, {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
 }
@@ -115,6 +117,8 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 GraphicsDevice* GraphicsDevice::Current() { return current; }
+
+std::uint64_t GraphicsDevice::ContextNumber() { return current ? current->number_ : 0; }
 
 glm::ivec2 GraphicsDevice::DrawableSize() const {
     glm::ivec2 size;

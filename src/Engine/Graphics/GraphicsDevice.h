@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <string>
 
 #include "Engine/Graphics/Image.h"
@@ -32,6 +33,10 @@ public:
 
     /// The live device, or null.
     static GraphicsDevice* Current();
+    /// The number of the live device's drawing context (0 with none); no two contexts have one. The objects made
+    /// in a context go with it: one that outlives it must not be deleted in a later context, whose own objects may
+    /// have the same names.
+    static std::uint64_t ContextNumber();
 
     SDL_Window* window() const { return window_; }
     /// The size of the default framebuffer in pixels.
@@ -48,6 +53,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::uint64_t number_ = 0;
 };
 
 }  // namespace Engine

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "Engine/Graphics/GLInternal.h"
+#include "Engine/Graphics/GraphicsDevice.h"
 #include "Engine/Graphics/GraphicsError.h"
 
 namespace Engine {
 
 RenderTarget::RenderTarget(int width, int height, const RenderTargetOptions& options) {
     texture_ = Texture::Create(width, height, options.format, {.filter = options.filter, .premultiply = false});
+    context_ = GraphicsDevice::ContextNumber();
     glGenFramebuffers(1, &framebuffer_);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -30,6 +32,7 @@ RenderTarget::RenderTarget(int width, int height, const RenderTargetOptions& opt
 }
 
 RenderTarget::~RenderTarget() {
+    if (context_ != GraphicsDevice::ContextNumber()) return;  // gone with its context
     if (bound_) {
         Unbind();
     }

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
 
 #include "Engine/Graphics/Image.h"
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<Texture> texture_;
     unsigned int framebuffer_ = 0;
     unsigned int stencil_ = 0;
+    std::uint64_t context_ = 0;  // the context in which the two names above are this target's
     int previousFramebuffer_ = 0;
     int previousViewport_[4] = {};
     bool bound_ = false;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Graphics/GLInternal.h"
+#include "Engine/Graphics/GraphicsDevice.h"
 #include "Engine/Graphics/GraphicsError.h"
 
 namespace Engine {
@@ -71,6 +72,7 @@ Texture::Texture(int width, int height, PixelFormat format, const TextureOptions
     if (width <= 0 || height <= 0) {
         throw GraphicsError(fmt::format("cannot make a texture of {} x {} pixels", width, height));
     }
+    context_ = GraphicsDevice::ContextNumber();
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     // Storage for every level at once: the driver allocates the whole chain one time, rather than each level and
@@ -83,7 +85,9 @@ Texture::Texture(int width, int height, PixelFormat format, const TextureOptions
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(options.wrap));
 }
 
-Texture::~Texture() { glDeleteTextures(1, &id_); }
+Texture::~Texture() {
+    if (context_ == GraphicsDevice::ContextNumber()) glDeleteTextures(1, &id_);
+}
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, const TextureOptions& options) {
     if (options.premultiply && image.format() == PixelFormat::RGBA8) return Create(Image(image), options);

@@ -84,6 +84,7 @@ private:
     void UploadMipChain();
 
     unsigned int id_ = 0;
+    std::uint64_t context_ = 0;  // the context in which `id_` names this texture
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8;

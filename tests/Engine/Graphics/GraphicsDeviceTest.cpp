@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsError.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 
 namespace Engine::Testing {
 namespace {
@@ -27,6 +30,26 @@ TEST(GraphicsDevice, WithoutADisplayGivesOneClearLine) {
     }
     previous ? setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(GraphicsDevice::Current(), nullptr);
+}
+
+// A texture kept past its device (as a store of pictures kept in a static may be) named a texture of the next device
+// and deleted that one when it went at last: the next device's pictures then drew black.
+TEST(GraphicsDevice, ATextureThatOutlivesItsDeviceLeavesTheNextDevicesTexturesAlone) {
+    Log::SetEcho(false);
+    const WindowOptions options{.size = {16, 16}, .hidden = true, .vsync = false};
+    Image red(4, 4);
+    for (int i = 0; i < 16; ++i) red.data()[i * 4] = red.data()[i * 4 + 3] = 255;
+    std::shared_ptr<Texture> kept;
+    {
+        GraphicsDevice first(options);
+        kept = Texture::Create(red);
+    }
+    GraphicsDevice second(options);
+    std::shared_ptr<Texture> fresh = Texture::Create(red);
+    kept.reset();
+    const Image read = fresh->Read();
+    ASSERT_EQ(read.width(), 4);
+    EXPECT_EQ(read.At(1, 1), red.At(1, 1));
 }
 
 }  // namespace
