@@ -69,15 +69,7 @@ void RenderTarget::Clear(const glm::vec4& color) {
     }
 }
 
-Image RenderTarget::ReadPixels() {
-    const bool wasBound = bound_;
-    Bind();
-    Image image = GL::ReadFramebuffer(width(), height(), texture_->format());
-    if (!wasBound) {
-        Unbind();
-    }
-    return image;
-}
+Image RenderTarget::ReadPixels() { return ReadPixels({0, 0, width(), height()}); }
 
 Image RenderTarget::ReadPixels(const PixelRect& region) {
     if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 || region.x + region.width > width() ||
@@ -100,15 +92,7 @@ void RenderTarget::CopyFrom(const RenderTarget& source) {
         throw GraphicsError(fmt::format("cannot copy a render target of {} x {} into one of {} x {}", source.width(),
                                         source.height(), width(), height()));
     }
-    GLint read = 0, draw = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
-    texture_->MarkChanged();
+    BlitFrom(source.framebuffer_, 0, 0);
 }
 
 void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
@@ -118,21 +102,28 @@ void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
                                         region.width, region.height, region.x, region.y, source.width(),
                                         source.height(), width(), height()));
     }
-    GLint read = 0, draw = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint from = 0;
     glGenFramebuffers(1, &from);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.id(), 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL counts rows from the bottom.
-    const int bottom = source.height() - region.y - region.height;
-    glBlitFramebuffer(region.x, bottom, region.x + region.width, bottom + region.height, 0, 0, width(), height(),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BlitFrom(from, region.x, source.height() - region.y - region.height);
+    glDeleteFramebuffers(1, &from);
+}
+
+void RenderTarget::BlitFrom(unsigned int source, int left, int bottom) {
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(left, bottom, left + width(), bottom + height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
-    glDeleteFramebuffers(1, &from);
     texture_->MarkChanged();
 }
 

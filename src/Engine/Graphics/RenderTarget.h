@@ -48,6 +48,9 @@ public:
     void CopyFrom(const Texture& source, const PixelRect& region);
 
 private:
+    /// Copies this target's size of pixels from the framebuffer `source`, from (left, bottom) in GL's rows.
+    void BlitFrom(unsigned int source, int left, int bottom);
+
     std::shared_ptr<Texture> texture_;
     unsigned int framebuffer_ = 0;
     unsigned int stencil_ = 0;
