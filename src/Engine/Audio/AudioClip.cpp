@@ -4,13 +4,11 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <stdexcept>
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
 
 namespace Engine {
 namespace {
@@ -101,12 +99,6 @@ struct OpenStream {
     SNDFILE* file = nullptr;
 };
 
-std::optional<std::vector<char>> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<char>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
@@ -132,7 +124,7 @@ void RegisterAudioLoaders(Catalogue& catalogue) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string name,
                                                  std::string* error) {
-    auto data = ReadFile(path);
+    auto data = Files::ReadFile(path);
     if (!data) return Fail(fmt::format("Cannot open the sound {}", path.string()), error);
     if (name.empty()) name = path.stem().string();
     std::string reason;
@@ -152,9 +144,9 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& path, std::string name) {
-    auto data = ReadFile(path);
+    auto data = Files::ReadFile(path);
     if (!data) return Fail(fmt::format("Cannot open the sound {}", path.string()), nullptr);
-    auto bytes = std::make_shared<const std::vector<char>>(std::move(*data));
+    auto bytes = std::make_shared<const std::string>(std::move(*data));
     auto stream = std::make_shared<OpenStream>(std::as_bytes(std::span(*bytes)));
     if (std::string problem = stream->Problem(name); !problem.empty())
         return Fail(fmt::format("Cannot read the sound {}: {}", path.string(), problem), nullptr);
