@@ -351,10 +351,16 @@ int main(int argc, char** argv) {
                                                  "second)",
                                                  passes[1] - passes[0], passes[0], passes[1])
                                            : "not measured";
-    double worstFrame = 0;
+    // Without the rasteriser: on the main thread's clock, while the software GL rasterises paint canvases on its own.
+    double worstFrame = 0, worstWall = 0;
+    std::string worstGame;
     for (const char* kind : {"colouring", "tracing", "other"})
-        if (played.contains("busiest") && played["busiest"].contains(kind))
-            worstFrame = std::max(worstFrame, played["busiest"][kind].value("p99", 0.0));
+        if (played.contains("busiest") && played["busiest"].contains(kind)) {
+            const auto& b = played["busiest"][kind];
+            if (b.value("threadP99", 0.0) > worstFrame)
+                worstFrame = b.value("threadP99", 0.0), worstGame = b.value("threadGame", "");
+            worstWall = std::max(worstWall, b.value("p99", 0.0));
+        }
     std::string perMegapixel =
         regionMilliseconds.count(1024) && regionMilliseconds.count(2048)
             ? fmt::format("{:.1f} ms ({} regions; 1024 x 1024: {:.1f} ms, {:.1f} against {:.1f} ms a megapixel)",
@@ -384,7 +390,9 @@ int main(int argc, char** argv) {
         {"  allocations while nothing is created", "none",
          fmt::format("{:.2f} a frame ({:.2f} in the runtime's frame)", frameFigures.allocationsPerFrame,
                      frameFigures.runtimeAllocationsPerFrame)},
-        {"frame without the rasteriser, busiest game", "1 ms at p99", fmt::format("{:.2f} ms p99", worstFrame)},
+        {"frame without the rasteriser, busiest game", "1 ms at p99",
+         fmt::format("{:.2f} ms p99 on the main thread's clock ({}); {:.2f} ms with the rasteriser", worstFrame,
+                     worstGame, worstWall)},
         {"  busiest game that neither paints nor traces", "1 ms at p99", busiest("other")},
         {"a still screen (selection)", "2 % of one core",
          fmt::format("{:.2f} % (bare, drawing each frame: {:.2f} %)", app.cpuPercent, bare.cpuPercent)},

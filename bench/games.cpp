@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -34,27 +35,45 @@ double ResidentMegabytes() {
     return 0;
 }
 
-// The work of each frame, from the runtime's input phase to its draw phase (the driver rasterises nothing).
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The work of each frame, from the runtime's input phase to its draw phase (the driver rasterises nothing for the
+// screen). Paint canvases are drawn within the frame, and the software GL rasterises them on threads of its own
+// while this one waits: the frame's time on this thread's clock is its work without the rasteriser.
 class FrameClock {
 public:
     explicit FrameClock(Engine::Runtime& runtime) {
-        runtime.AddHook(Engine::Runtime::Phase::Input, [this] { start_ = Clock::now(); });
+        runtime.AddHook(Engine::Runtime::Phase::Input, [this] {
+            start_ = Clock::now();
+            threadStart_ = ThreadMilliseconds();
+        });
         runtime.AddHook(Engine::Runtime::Phase::Draw, [this] {
-            if (recording_) frames_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
+            if (!recording_) return;
+            frames_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
+            threadFrames_.push_back(ThreadMilliseconds() - threadStart_);
         });
     }
     void Begin() {
         frames_.clear();
+        threadFrames_.clear();
         recording_ = true;
     }
+    /// The frames since Begin(), by the wall clock.
     std::vector<double> End() {
         recording_ = false;
         return std::move(frames_);
     }
+    /// The same frames on this thread's clock; ask before the next Begin().
+    const std::vector<double>& ThreadFrames() const { return threadFrames_; }
 
 private:
     Clock::time_point start_;
-    std::vector<double> frames_;
+    double threadStart_ = 0;
+    std::vector<double> frames_, threadFrames_;
     bool recording_ = false;
 };
 
@@ -159,7 +178,11 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
     std::vector<double> afterPass;
     double peakMegabytes = 0, longestOpen = 0;
     std::string peakGame, longestOpenSequence;
-    std::map<std::string, std::pair<double, std::string>> busiest;  // kind: worst p99 and its game
+    struct Worst {
+        double p99 = 0, threadP99 = 0;
+        std::string game, threadGame;
+    };
+    std::map<std::string, Worst> busiest;  // by kind: the worst p99 on each clock and its game
     for (int pass = 0; pass < kPasses; ++pass) {
         nlohmann::json list = nlohmann::json::parse(driver.Execute("list"));
         for (const auto& entry : list["sequences"]) {
@@ -185,9 +208,13 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
                 double megabytes = ResidentMegabytes();
                 if (megabytes > peakMegabytes) peakMegabytes = megabytes, peakGame = game;
                 double p99 = Percentile(frames, kPercentile);
+                double threadP99 = Percentile(clock.ThreadFrames(), kPercentile);
                 auto& worst = busiest[KindOf(name)];
-                if (p99 > worst.first) worst = {p99, game};
-                if (pass == 0) games.push_back({{"game", game}, {"p99", p99}, {"frames", frames.size()}});
+                if (p99 > worst.p99) worst.p99 = p99, worst.game = game;
+                if (threadP99 > worst.threadP99) worst.threadP99 = threadP99, worst.threadGame = game;
+                if (pass == 0)
+                    games.push_back(
+                        {{"game", game}, {"p99", p99}, {"threadP99", threadP99}, {"frames", frames.size()}});
             }
             driver.Execute("step 2");  // back at the menus
         }
@@ -204,7 +231,9 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
         {"errors", errors},
         {"painting", painting},
     };
-    for (const auto& [kind, worst] : busiest) out["busiest"][kind] = {{"p99", worst.first}, {"game", worst.second}};
+    for (const auto& [kind, worst] : busiest)
+        out["busiest"][kind] = {
+            {"p99", worst.p99}, {"game", worst.game}, {"threadP99", worst.threadP99}, {"threadGame", worst.threadGame}};
     std::printf("%s\n", out.dump().c_str());
     return errors.empty() ? 0 : 1;
 }
