@@ -20,28 +20,35 @@ std::vector<RectTransform*>& rects() {
 /// The steps of one layout, top-down: fit the size, place from the parent, arrange the children, go down.
 class LayoutPass {
 public:
-    static void Place(RectTransform& rt) {
+    /// `parent` is the parent's rectangle, passed down so that no rectangle is worked out again up the tree for
+    /// each of its descendants; null at the top.
+    static void Place(RectTransform& rt, const Rect* parent) {
         Object& o = rt.object();
-        if (auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) canvas->Fit(rt);
+        auto* canvas = o.GetComponent<Canvas>();
+        if (canvas && canvas->isActiveAndEnabled()) canvas->Fit(rt);
         if (auto* fitter = o.GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled()) fitter->Fit(rt);
         Transform& t = rt.transform();
         glm::vec2 local(t.localPosition());
         // Someone moved it since the last pass: keep that as its position.
         if (rt.placedOnce_ && local != rt.placed_) rt.anchoredPosition += local - rt.placed_;
-        if (RectTransform* parent = ParentRect(rt)) {
-            Rect p = parent->rect();
-            glm::vec2 lo = p.min + rt.anchorMin * p.size, hi = p.min + rt.anchorMax * p.size;
+        if (parent) {
+            glm::vec2 lo = parent->min + rt.anchorMin * parent->size, hi = parent->min + rt.anchorMax * parent->size;
             glm::vec2 anchorPoint = lo + (hi - lo) * rt.pivot;
             t.SetLocalPosition(anchorPoint + rt.anchoredPosition);
-        } else if (!o.GetComponent<Canvas>()) {
+        } else if (!canvas) {
             t.SetLocalPosition(rt.anchoredPosition);
         }
         rt.placed_ = glm::vec2(t.localPosition());
         rt.placedOnce_ = true;
         if (auto* group = o.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange(rt);
+        if (o.children().empty()) return;
+        // As rect() has it, from the size of the parent's rectangle rather than from the parent again.
+        const glm::vec2 size =
+            parent ? (rt.anchorMax - rt.anchorMin) * parent->size + rt.sizeDelta : glm::vec2(rt.sizeDelta);
+        const Rect mine{-rt.pivot * size, size};
         for (auto& child : o.children())
             if (child->activeSelf())
-                if (auto* c = child->GetComponent<RectTransform>(); c && c->enabled()) Place(*c);
+                if (auto* c = child->GetComponent<RectTransform>(); c && c->enabled()) Place(*c, &mine);
     }
 
     /// Graphics under a canvas draw in the order of the tree, the later on top.
@@ -80,7 +87,14 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     sizeDelta[axis] = size - span;
 }
 
-void RectTransform::ForceUpdate() { LayoutPass::Place(*this); }
+void RectTransform::ForceUpdate() {
+    if (RectTransform* parent = ParentRect(*this)) {
+        const Rect around = parent->rect();
+        LayoutPass::Place(*this, &around);
+    } else {
+        LayoutPass::Place(*this, nullptr);
+    }
+}
 
 void RectTransform::LayoutAll() {
     // Kept between passes, so that a warm layout allocates nothing.
@@ -89,7 +103,7 @@ void RectTransform::LayoutAll() {
     for (RectTransform* rt : rects())
         if (!ParentRect(*rt)) tops.emplace_back(rt);
     for (auto& rt : tops)
-        if (rt && rt->isActiveAndEnabled()) LayoutPass::Place(*rt);
+        if (rt && rt->isActiveAndEnabled()) LayoutPass::Place(*rt, nullptr);
     tops.clear();
     for (Canvas* canvas : Canvas::All()) {
         int next = 0;
