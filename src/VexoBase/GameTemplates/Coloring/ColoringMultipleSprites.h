@@ -54,6 +54,8 @@ public:
     Engine::Event<> OnLoadingComplete;
     /// The shader property that clips a part's paint to its mask.
     static inline const std::string MaskTex = "_MaskTex";
+    /// The shader property that places a part's mask in its picture (see PaintController::regionMaskShader).
+    static inline const std::string MaskRect = "_MaskRect";
 
     /// Starts the initialisation unless one is running; a later one replaces the parts of the first.
     void Initialize();
@@ -116,7 +118,8 @@ private:
     std::optional<FilterTexture> _filterTexture;  // the generated border
     std::vector<glm::u8vec4> _loadedTexture;      // the restored picture, row 0 at the bottom; empty when none
     std::vector<std::shared_ptr<Engine::Texture>> _maskTextureReferences;
-    std::vector<Engine::Image> maskPixels_;  // the masks on the CPU, for saving
+    std::vector<Engine::Image>
+        maskPixels_;  // the masks on the CPU (one byte a pixel of the region's extent), for saving
     std::vector<Engine::Handle<Engine::PaintLayer>> _paintManagerReferences;
     std::vector<glm::ivec2> _paddings;
     std::vector<int> sides_;
