@@ -250,6 +250,8 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
     borderRenderer->sortingOrder = int(regions.size()) + 1;
 
     white.Dispose();
+    // The restored colours are in the parts now.
+    std::vector<glm::u8vec4>().swap(_loadedTexture);
     loading_ = false;
     loaded_ = true;
     OnLoadingComplete();
@@ -345,7 +347,10 @@ void ColoringMultipleSprites::SaveRegion(SaveJob& job, std::size_t region) {
 
 void ColoringMultipleSprites::WriteSave(SaveJob& job) {
     if (BorderTexture) {
-        const Engine::Image border = _filterTexture ? _filterTexture->pixels() : ReadSprite(*BorderTexture);
+        // Generated outlines are filtered from the picture again: the border filter keeps its texture alone.
+        const Engine::Image border = _filterTexture
+                                         ? FilterTexture(ReadSprite(*_sprite), kBlackKey, kBlackTolerance).TakePixels()
+                                         : ReadSprite(*BorderTexture);
         if (border.width() == width_ && border.height() == height_) {
             const std::vector<glm::u8vec4> outlines = BottomUp(border);
             for (std::size_t i = 0; i < outlines.size(); ++i)
