@@ -52,6 +52,8 @@ public:
     /// The same clip with a one-channel mask (`_MaskTex`, shown where above one half) that covers only the
     /// rectangle `_MaskRect` of the picture: its first texel from the bottom-left, then the picture's size, in texels.
     const std::shared_ptr<Shader>& regionMaskShader();
+    /// The property of the region mask shader that places its mask.
+    static constexpr std::string_view MaskRect = "_MaskRect";
     /// The painting shaders by name ("Painting/AlphaMask", "Painting/Pattern"), or null.
     std::shared_ptr<Shader> FindShader(std::string_view name);
 

@@ -211,7 +211,8 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         layer->objectForPainting = part;
         auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().regionMaskShader());
         material->SetTexture(MaskTex, maskTexture);
-        material->SetVector(MaskRect, glm::vec4(glm::vec2(maskCorner), float(side), float(side)));
+        material->SetVector(Engine::PaintController::MaskRect,
+                            glm::vec4(glm::vec2(maskCorner), float(side), float(side)));
         layer->material = material;
         layer->shaderTextureName = "_MainTex";
         // The collider is shaped from the mask on the CPU (the shown pixels, about the part's centre): added before

@@ -54,8 +54,6 @@ public:
     Engine::Event<> OnLoadingComplete;
     /// The shader property that clips a part's paint to its mask.
     static inline const std::string MaskTex = "_MaskTex";
-    /// The shader property that places a part's mask in its picture (see PaintController::regionMaskShader).
-    static inline const std::string MaskRect = "_MaskRect";
 
     /// Starts the initialisation unless one is running; a later one replaces the parts of the first.
     void Initialize();
