@@ -54,7 +54,9 @@ Image ReadFramebuffer(int left, int firstRow, int width, int height, PixelFormat
         std::memcpy(top, bottom, row.size());
         std::memcpy(bottom, row.data(), row.size());
     }
-    return format == PixelFormat::RGBA8 ? rgba : rgba.Converted(format);
+    // Returned by name, so that the picture is moved out rather than copied.
+    if (format != PixelFormat::RGBA8) return rgba.Converted(format);
+    return rgba;
 }
 
 void Clear(const glm::vec4& color, bool stencil) {

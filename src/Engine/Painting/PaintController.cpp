@@ -70,6 +70,32 @@ void main() {
 }
 )";
 
+// As the alpha mask, for a one-channel mask that covers only a window of the painted picture. `_MaskRect` gives the
+// window's first texel (x, y, counted from the bottom-left) and the picture's size (z, w), in texels. The picture's
+// texel under a fragment is found as nearest sampling of a whole-picture mask finds it, so that both clip alike to
+// the pixel (at full precision: a half-precision position would miss texels of a large picture). A mask value of at
+// most one half hides the texel.
+constexpr std::string_view kRegionMaskFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform sampler2D _MaskTex;
+uniform highp vec4 _MaskRect;
+uniform float u_alphaCutoff;
+in vec2 v_uv;
+in highp vec2 v_rawUv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    highp ivec2 picture = ivec2(_MaskRect.zw);
+    highp ivec2 texel = clamp(ivec2(floor(v_rawUv * _MaskRect.zw)), ivec2(0), picture - 1) - ivec2(_MaskRect.xy);
+    bool inside = all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, textureSize(_MaskTex, 0)));
+    float shown = inside && texelFetch(_MaskTex, texel, 0).r > 0.5 ? 1.0 : 0.0;
+    vec4 color = texture(_MainTex, v_uv) * v_color * shown;
+    if (color.a <= u_alphaCutoff) discard;
+    fragColor = color;
+}
+)";
+
 }  // namespace
 
 PaintController::PaintController(Runtime&) {}
@@ -115,6 +141,14 @@ const std::shared_ptr<Shader>& PaintController::alphaMaskShader() {
             std::make_shared<Shader>("Painting/AlphaMask", Shader::SpriteVertexSource(), kAlphaMaskFragment);
     }
     return alphaMaskShader_;
+}
+
+const std::shared_ptr<Shader>& PaintController::regionMaskShader() {
+    if (!regionMaskShader_) {
+        regionMaskShader_ =
+            std::make_shared<Shader>("Painting/RegionMask", Shader::SpriteVertexSource(), kRegionMaskFragment);
+    }
+    return regionMaskShader_;
 }
 
 std::shared_ptr<Shader> PaintController::FindShader(std::string_view name) {

@@ -49,6 +49,11 @@ public:
     const std::shared_ptr<Shader>& patternShader();
     /// `_MainTex` x vertex colour, shown only where the alpha of `_MaskTex` (same uv) is above zero.
     const std::shared_ptr<Shader>& alphaMaskShader();
+    /// The same clip with a one-channel mask (`_MaskTex`, shown where above one half) that covers only the
+    /// rectangle `_MaskRect` of the picture: its first texel from the bottom-left, then the picture's size, in texels.
+    const std::shared_ptr<Shader>& regionMaskShader();
+    /// The property of the region mask shader that places its mask.
+    static constexpr std::string_view MaskRect = "_MaskRect";
     /// The painting shaders by name ("Painting/AlphaMask", "Painting/Pattern"), or null.
     std::shared_ptr<Shader> FindShader(std::string_view name);
 
@@ -57,6 +62,7 @@ private:
     std::shared_ptr<Texture> roundBrush_;
     std::shared_ptr<Shader> patternShader_;
     std::shared_ptr<Shader> alphaMaskShader_;
+    std::shared_ptr<Shader> regionMaskShader_;
 };
 
 }  // namespace Engine

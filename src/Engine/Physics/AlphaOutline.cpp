@@ -65,18 +65,19 @@ std::vector<glm::vec2> SimplifyLoop(const std::vector<glm::vec2>& loop, float to
     return out;
 }
 
-}  // namespace
-
-std::vector<std::vector<glm::vec2>> PolygonFromAlpha(const std::uint8_t* rgba, int width, int height,
-                                                     float pixelsPerUnit, glm::vec2 pivot, std::uint8_t alphaThreshold,
-                                                     float tolerance) {
+// The outline of the pixels whose byte `Channel` of `Bytes` exceeds `threshold`. Corners are counted in the
+// picture's pixels, shifted by `offset`, and `origin` (in the shifted pixels) lands on the origin: whole numbers
+// until the last step, so that a window of a picture gives the picture's own outline exactly.
+template <int Bytes, int Channel>
+std::vector<std::vector<glm::vec2>> Outline(const std::uint8_t* pixels, int width, int height, std::uint8_t threshold,
+                                            glm::ivec2 offset, glm::vec2 origin, float pixelsPerUnit, float tolerance) {
     std::vector<std::vector<glm::vec2>> paths;
-    if (!rgba || width <= 0 || height <= 0 || !(pixelsPerUnit > 0)) return paths;
+    if (!pixels || width <= 0 || height <= 0 || !(pixelsPerUnit > 0)) return paths;
     auto solid = [&](int x, int y) {  // y up
         if (x < 0 || y < 0 || x >= width || y >= height) return false;
         const std::size_t row = static_cast<std::size_t>(height - 1 - y);
-        return rgba[(row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * kBytesPerPixel +
-                    kAlphaByte] > alphaThreshold;
+        return pixels[(row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * Bytes + Channel] >
+               threshold;
     };
     const int stride = width + 1;
     auto corner = [stride](int x, int y) { return y * stride + x; };
@@ -129,12 +130,28 @@ std::vector<std::vector<glm::vec2>> PolygonFromAlpha(const std::uint8_t* rgba, i
         std::vector<glm::vec2> simple = tolerance > 0 ? SimplifyLoop(loop, tolerance) : loop;
         if (simple.size() < 3) continue;
         for (glm::vec2& p : simple) {
-            p = {(p.x - pivot.x * static_cast<float>(width)) / pixelsPerUnit,
-                 (p.y - pivot.y * static_cast<float>(height)) / pixelsPerUnit};
+            p = {(p.x + static_cast<float>(offset.x) - origin.x) / pixelsPerUnit,
+                 (p.y + static_cast<float>(offset.y) - origin.y) / pixelsPerUnit};
         }
         paths.push_back(std::move(simple));
     }
     return paths;
+}
+
+}  // namespace
+
+std::vector<std::vector<glm::vec2>> PolygonFromAlpha(const std::uint8_t* rgba, int width, int height,
+                                                     float pixelsPerUnit, glm::vec2 pivot, std::uint8_t alphaThreshold,
+                                                     float tolerance) {
+    const glm::vec2 origin(pivot.x * static_cast<float>(width), pivot.y * static_cast<float>(height));
+    return Outline<kBytesPerPixel, kAlphaByte>(rgba, width, height, alphaThreshold, glm::ivec2(0), origin,
+                                               pixelsPerUnit, tolerance);
+}
+
+std::vector<std::vector<glm::vec2>> PolygonFromMask(const std::uint8_t* mask, int width, int height, glm::ivec2 offset,
+                                                    glm::vec2 origin, float pixelsPerUnit, std::uint8_t threshold,
+                                                    float tolerance) {
+    return Outline<1, 0>(mask, width, height, threshold, offset, origin, pixelsPerUnit, tolerance);
 }
 
 }  // namespace Engine

@@ -38,6 +38,17 @@ protected:
     }
     /// Pixel (x, y) of a result, row 0 at the bottom.
     static glm::u8vec4 At(const Image& image, int x, int y) { return image.At(x, image.height() - 1 - y); }
+    /// The layer's sprite drawn over a square target of `side` pixels that spans 0.32 world units.
+    static Image Drawn(PaintLayer& layer, int side) {
+        RenderTarget target(side, side);
+        Renderer2D renderer;
+        target.Bind();
+        renderer.Begin(glm::ortho(-0.16f, 0.16f, -0.16f, 0.16f, -1.0f, 1.0f), {side, side});
+        layer.object().GetComponent<SpriteRenderer>()->Draw(renderer);
+        renderer.End();
+        target.Unbind();
+        return target.ReadPixels();
+    }
     void Stroke(PaintLayer& layer, glm::vec2 from, glm::vec2 to) {
         layer.DrawPoint(from);
         layer.DrawPoint(to);
@@ -228,17 +239,49 @@ TEST_F(PaintLayerTest, TheAlphaMaskShowsPaintOnlyInsideTheMask) {
     layer->Init();
     layer->DrawPoint({16, 16});
     layer->FinishPainting();
-
-    RenderTarget target(32, 32);
-    Renderer2D renderer;
-    target.Bind();
-    renderer.Begin(glm::ortho(-0.16f, 0.16f, -0.16f, 0.16f, -1.0f, 1.0f), {32, 32});
-    layer->object().GetComponent<SpriteRenderer>()->Draw(renderer);
-    renderer.End();
-    target.Unbind();
-    Image shown = target.ReadPixels();
+    Image shown = Drawn(*layer, 32);
     EXPECT_EQ(shown.At(4, 16), kRed);
     EXPECT_EQ(shown.At(28, 16), glm::u8vec4(0));
+}
+
+TEST_F(PaintLayerTest, ARegionMaskClipsExactlyAsTheWholePictureMaskItStandsFor) {
+    // A ragged blob inside the window x 5..20, y 7..26 (top row first) of a 32 x 32 page; one pixel of the
+    // window is the region's but hidden.
+    constexpr int kSide = 32, kLeft = 5, kTop = 7, kWidth = 16, kHeight = 20;
+    Image whole(kSide, kSide);
+    Image window(kWidth, kHeight, PixelFormat::R8);
+    for (int y = kTop; y < kTop + kHeight; ++y)
+        for (int x = kLeft; x < kLeft + kWidth; ++x) {
+            if ((x * 7 + y * 3) % 5 == 0) continue;
+            const bool hidden = x == 9 && y == 12;
+            whole.Set(x, y, {0, 0, 0, std::uint8_t(hidden ? 0 : 255)});
+            window.Set(x - kLeft, y - kTop, glm::u8vec4(hidden ? 1 : 255));
+        }
+    auto draw = [&](const std::shared_ptr<Material>& material) {
+        PaintLayer* layer = MakeLayer(kSide, 1.0f);  // the brush covers the page
+        layer->material = material;
+        layer->Init();
+        layer->DrawPoint({16, 16});
+        layer->FinishPainting();
+        // Drawn larger than its pixels, so that fragments fall all over the mask's texels.
+        Image shown = Drawn(*layer, 45);
+        Object::DestroyImmediate(&layer->object());
+        return shown;
+    };
+    auto byAlpha = std::make_shared<Material>(PaintController::Get().alphaMaskShader());
+    byAlpha->SetTexture("_MaskTex", Texture::Create(whole, {.filter = TextureFilter::Nearest}));
+    auto byRegion = std::make_shared<Material>(PaintController::Get().regionMaskShader());
+    byRegion->SetTexture("_MaskTex", Texture::Create(window, {.filter = TextureFilter::Nearest}));
+    byRegion->SetVector("_MaskRect", {kLeft, kSide - kTop - kHeight, kSide, kSide});
+    const Image expected = draw(byAlpha);
+    const Image shown = draw(byRegion);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.At(x, y), expected.At(x, y)) << x << ", " << y;
+            red += shown.At(x, y) == kRed;
+        }
+    EXPECT_GT(red, 0);
 }
 
 TEST_F(PaintLayerTest, APatternIsTiledInTheLayersPixels) {

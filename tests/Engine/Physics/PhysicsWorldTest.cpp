@@ -217,6 +217,30 @@ TEST(AlphaOutline, TracesPixelShapesWithFewCorners) {
     EXPECT_TRUE(PolygonFromAlpha(nullptr, 0, 0, 1, {0, 0}).empty());
 }
 
+TEST(AlphaOutline, AWindowMaskGivesTheOutlineOfTheWholePicture) {
+    // A 16 x 16 picture holding a ring and a staircase inside the window x 3..12, y 4..13 (from the bottom); one
+    // pixel of the window is above zero but not above the threshold.
+    constexpr int kSide = 16, kLeft = 3, kBottom = 4, kWidth = 10, kHeight = 10;
+    constexpr std::uint8_t kBelow = 1, kAbove = 255;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0), window(kWidth * kHeight, 0);
+    auto set = [&](int x, int y, std::uint8_t value) {
+        rgba[((kSide - 1 - y) * kSide + x) * 4 + 3] = value > kBelow ? 255 : 0;
+        window[(kHeight - 1 - (y - kBottom)) * kWidth + (x - kLeft)] = value;
+    };
+    for (int y = kBottom; y < kBottom + 5; ++y)
+        for (int x = kLeft; x < kLeft + 5; ++x)
+            if (x != kLeft + 2 || y != kBottom + 2) set(x, y, kAbove);
+    for (int y = kBottom + 5; y < kBottom + kHeight; ++y)
+        for (int x = kLeft + 5; x <= kLeft + y - kBottom; ++x) set(x, y, kAbove);
+    set(kLeft + kWidth - 1, kBottom, kBelow);
+    const glm::vec2 pivot(0.5f, 0.5f);
+    const auto expected = PolygonFromAlpha(rgba.data(), kSide, kSide, 7, pivot);
+    const auto paths =
+        PolygonFromMask(window.data(), kWidth, kHeight, {kLeft, kBottom}, pivot * float(kSide), 7, kBelow);
+    ASSERT_GE(expected.size(), 2u);  // the ring's two outlines at least
+    EXPECT_EQ(paths, expected);
+}
+
 TEST(PolygonPieces, ConcaveStarSplitsIntoSmallConvexPiecesOfTheSameArea) {
     // A 12-pointed star, given clockwise: 24 corners, deeply concave.
     constexpr int kPoints = 12;

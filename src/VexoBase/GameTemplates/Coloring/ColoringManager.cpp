@@ -19,9 +19,8 @@
 namespace VexoBase::Core::GameTemplates::Coloring {
 namespace {
 
-constexpr glm::u8vec4 kClear{0, 0, 0, 0};
 constexpr glm::u8vec4 kOpaqueWhite{255, 255, 255, 255};
-constexpr int kMaskRedFrom = 51;
+constexpr std::uint8_t kInFill = 255;
 constexpr float kFirstDabSize = 0.0141844f;
 constexpr float kDiagonal = 1.414f;
 constexpr float kFillMargin = 0.5f;
@@ -50,6 +49,24 @@ Engine::PixelRect Union(const Engine::PixelRect& a, const Engine::PixelRect& b) 
 }
 
 }  // namespace
+
+PixelSet::PixelSet(const std::vector<int>& pixels, int width) : width_(std::max(width, 1)) {
+    if (pixels.empty()) return;
+    const RegionBounds b = BoundsOf(pixels, width_);
+    low_ = {b.minX, b.minY};
+    size_ = {b.maxX - b.minX + 1, b.maxY - b.minY + 1};
+    bits_.assign(std::size_t(size_.x) * std::size_t(size_.y), false);
+    for (int pixel : pixels)
+        bits_[std::size_t(pixel % width_ - low_.x) + std::size_t(pixel / width_ - low_.y) * std::size_t(size_.x)] =
+            true;
+}
+
+bool PixelSet::contains(int pixel) const {
+    if (pixel < 0) return false;
+    const int x = pixel % width_ - low_.x, y = pixel / width_ - low_.y;
+    if (x < 0 || y < 0 || x >= size_.x || y >= size_.y) return false;
+    return bits_[std::size_t(x) + std::size_t(y) * std::size_t(size_.x)];
+}
 
 Engine::PixelRect ColoringManager::RectOf(const MaskData& region) const {
     if (region.WhitePixelsList.empty()) return {};
@@ -94,8 +111,7 @@ void ColoringManager::Start() {
     currentPixels_ = ReadSprite(*_spriteRenderer->sprite);
     _currentTexture = Upload(currentPixels_, Engine::TextureFilter::Linear);
     _originalTexture = Upload(currentPixels_, Engine::TextureFilter::Nearest);
-    maskPixels_ = Engine::Image(_width, _height);
-    _maskTexture = Upload(maskPixels_, Engine::TextureFilter::Nearest);
+    _maskTexture = Upload(Engine::Image(_width, _height), Engine::TextureFilter::Nearest);
     _spriteRenderer->sprite = WholeSprite(_currentTexture, pixelsPerUnit_);
 
     std::vector<Region> regions;
@@ -121,7 +137,7 @@ void ColoringManager::Start() {
         RegionBounds b = BoundsOf(regions[i], _width);
         data.BottomLeft = {b.minX, b.minY};
         data.TopRight = {b.maxX, b.maxY};
-        data.WhitePixelsHashSet.insert(regions[i].begin(), regions[i].end());
+        data.WhitePixelsHashSet = PixelSet(regions[i], _width);
         data.WhitePixelsList = std::move(regions[i]);
         _maskDataList.push_back(std::move(data));
     }
@@ -158,14 +174,18 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
         Engine::Log::Info("No white pixels found");
         return {false, true};
     }
-    // The mask holds the selected region alone: clearing that region clears the mask, and only the two
-    // regions' extent changes.
+    // The mask holds the selected region alone: only the two regions' extent changes, to the new region's pixels.
     const MaskData* previous = _currentMaskData;
     _currentMaskData = found;
-    if (previous)
-        for (int i : previous->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kClear);
-    for (int i : found->WhitePixelsList) maskPixels_.Set(i % _width, _height - 1 - i / _width, kOpaqueWhite);
-    UploadPart(*_maskTexture, maskPixels_, Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{}));
+    const Engine::PixelRect changed = Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{});
+    Engine::Image mask(changed.width, changed.height);
+    for (int row = 0; row < changed.height; ++row) {
+        const int y = _height - 1 - (changed.y + row);
+        for (int column = 0; column < changed.width; ++column)
+            if (found->WhitePixelsHashSet.contains(changed.x + column + y * _width))
+                mask.Set(column, row, kOpaqueWhite);
+    }
+    _maskTexture->Update(changed, mask);
     return {true, false};
 }
 
@@ -189,25 +209,23 @@ void ColoringManager::OnPointerUp(Engine::PointerEventData&) {
     OnPointerUpEvent();
     if (!_isBucketColoring && _paintManager) {
         _paintManager->FinishPainting(kPaintFinger);
-        SaveColorToTexture(*_paintManager, maskPixels_,
-                           _currentMaskData ? RectOf(*_currentMaskData) : Engine::PixelRect{});
+        SaveColorToTexture(*_paintManager, _currentMaskData);
     }
 }
 
-void ColoringManager::SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask,
-                                         const Engine::PixelRect& rect) {
+void ColoringManager::SaveColorToTexture(Engine::PaintLayer& layer, const MaskData* region) {
     layer.Render();
     // Only the region's extent can take paint: the mask is clear everywhere else.
+    const Engine::PixelRect rect = region ? RectOf(*region) : Engine::PixelRect{};
     if (layer.size() == glm::ivec2(_width, _height) && rect.width > 0 && rect.height > 0) {
         const Engine::Image result = layer.GetResultTexture(rect);
         const std::size_t stride = std::size_t(_width) * 4;
         for (int row = 0; row < rect.height; ++row) {
-            const std::size_t at = std::size_t(rect.y + row) * stride + std::size_t(rect.x) * 4;
-            const std::uint8_t* m = mask.data() + at;
+            const int y = _height - 1 - (rect.y + row);
             const std::uint8_t* from = result.data() + std::size_t(row) * std::size_t(rect.width) * 4;
-            std::uint8_t* to = currentPixels_.data() + at;
-            for (int column = 0; column < rect.width; ++column, m += 4, from += 4, to += 4)
-                if (m[0] >= kMaskRedFrom) std::copy(from, from + 4, to);
+            std::uint8_t* to = currentPixels_.data() + std::size_t(rect.y + row) * stride + std::size_t(rect.x) * 4;
+            for (int column = 0; column < rect.width; ++column, from += 4, to += 4)
+                if (region->WhitePixelsHashSet.contains(rect.x + column + y * _width)) std::copy(from, from + 4, to);
         }
         UploadPart(*_currentTexture, currentPixels_, rect);
     }
@@ -227,7 +245,11 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     _activeBucketFillIndices.push_back(r);
     if (selection.changed) _paintManager->material->SetTexture(MaskTex, _maskTexture);
 
-    Engine::Image ownMask = maskPixels_;
+    // The fill's own mask: the region's pixels, over its extent alone.
+    const Engine::PixelRect extent = RectOf(region);
+    Engine::Image ownMask(extent.width, extent.height, Engine::PixelFormat::R8);
+    for (int i : region.WhitePixelsList)
+        ownMask.Set(i % _width - extent.x, region.TopRight.y - i / _width, glm::u8vec4(kInFill));
     auto ownMaskTexture = Upload(ownMask, Engine::TextureFilter::Nearest);
     Engine::Object* board = &_paintManager->object();
     Engine::Object* copy = Engine::Object::Create("PaintBoard Copy", &object());
@@ -241,8 +263,10 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
     renderer->sortingOrder = _paintBoardSpriteRenderer->sortingOrder + 1;
     auto* layer = copy->AddComponent<Engine::PaintLayer>();
     layer->objectForPainting = copy;
-    auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
+    auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().regionMaskShader());
     material->SetTexture(MaskTex, ownMaskTexture);
+    material->SetVector(Engine::PaintController::MaskRect,
+                        glm::vec4(region.BottomLeft.x, region.BottomLeft.y, _width, _height));
     layer->material = material;
     layer->shaderTextureName = "_MainTex";
     layer->inputEnabled = false;
@@ -286,7 +310,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
         if (!fill) co_return;
     } while (size < limit);
 
-    SaveColorToTexture(*fill, ownMask, RectOf(region));
+    SaveColorToTexture(*fill, &region);
     OnBucketFillComplete();
     Engine::Object::Destroy(copyHandle.get());
     std::erase(_activeBucketFillIndices, r);

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -26,13 +25,28 @@ class Texture;
 
 namespace VexoBase::Core::GameTemplates::Coloring {
 
+/// Pixel numbers of one picture (x + y * width, row 0 at the bottom), as a bit for each pixel of the rectangle
+/// that holds them.
+class PixelSet {
+public:
+    PixelSet() = default;
+    PixelSet(const std::vector<int>& pixels, int width);
+    bool contains(int pixel) const;
+
+private:
+    int width_ = 1;
+    glm::ivec2 low_{0};
+    glm::ivec2 size_{0};
+    std::vector<bool> bits_;  // row by row from the bottom of the rectangle
+};
+
 /// One region of the single-texture engine.
 struct MaskData {
     int MaskIndex = -1;
     glm::ivec2 BottomLeft{0};  // inclusive
     glm::ivec2 TopRight{0};    // inclusive
     std::vector<int> WhitePixelsList;
-    std::unordered_set<int> WhitePixelsHashSet;
+    PixelSet WhitePixelsHashSet;
 };
 
 /// The colouring engine that keeps the whole picture in one texture. A press selects the region under the
@@ -78,8 +92,8 @@ private:
         bool missed = false;
     };
     Selection CreateNewMask(glm::ivec2 position);
-    /// Takes the layer's colours where `mask` is set, within `rect` (the region's extent, top row first).
-    void SaveColorToTexture(Engine::PaintLayer& layer, const Engine::Image& mask, const Engine::PixelRect& rect);
+    /// Takes the layer's colours on the pixels of `region` (none when null), which is what the layer's mask shows.
+    void SaveColorToTexture(Engine::PaintLayer& layer, const MaskData* region);
     Engine::PixelRect RectOf(const MaskData& region) const;
     void ShowCurrent();
     Engine::Routine BucketFill(glm::ivec2 position);
@@ -91,8 +105,7 @@ private:
     std::shared_ptr<Engine::Texture> _currentTexture;
     Engine::Image currentPixels_;  // what _currentTexture shows, straight alpha
     std::shared_ptr<Engine::Texture> _originalTexture;
-    std::shared_ptr<Engine::Texture> _maskTexture;
-    Engine::Image maskPixels_;  // what _maskTexture holds
+    std::shared_ptr<Engine::Texture> _maskTexture;  // the selected region alone, opaque white
     int _width = 0, _height = 0;
     float pixelsPerUnit_ = 100;
     const MaskData* _currentMaskData = nullptr;

@@ -36,6 +36,10 @@ constexpr float kFillMargin = 0.5f;  // world units beyond the farthest corner
 constexpr int kPaintFinger = 0;
 constexpr int kBucketFinger = 1;
 constexpr float kFullPressure = 1;
+// A part's mask: outside its region; inside it but hidden (a restored colour with no alpha); inside and shown.
+constexpr std::uint8_t kOutside = 0;
+constexpr std::uint8_t kHidden = 1;
+constexpr std::uint8_t kShown = 255;
 
 bool IsClear(glm::u8vec4 c) { return c == kClear; }
 
@@ -49,7 +53,7 @@ int MaskSide(const RegionBounds& b) {
 }
 
 // Where a region lies in its mask, top row first, cut to the mask.
-Engine::PixelRect MaskRect(const RegionBounds& b, glm::ivec2 pad, int side, bool empty) {
+Engine::PixelRect ExtentInMask(const RegionBounds& b, glm::ivec2 pad, int side, bool empty) {
     if (empty) return {};
     const int left = std::max(0, b.minX - pad.x), right = std::min(side - 1, b.maxX - pad.x);
     const int bottom = std::max(0, b.minY - pad.y), top = std::min(side - 1, b.maxY - pad.y);
@@ -173,17 +177,25 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         const glm::ivec2 pad(cx - side / 2, cy - side / 2);
         _paddings.push_back(pad);
         sides_.push_back(side);
-        regionRects_.push_back(MaskRect(b, pad, side, region.empty()));
+        const Engine::PixelRect rect = ExtentInMask(b, pad, side, region.empty());
+        regionRects_.push_back(rect);
+        // Mask pixel (0, 0) at the bottom-left, in the part's picture's pixels from its bottom-left.
+        const glm::ivec2 maskCorner(rect.x, side - rect.y - rect.height);
 
-        Engine::Image mask(side, side);
+        // The part's picture starts white, or in its restored colours, inside the region and clear elsewhere; it is
+        // needed only until the part's paint layer has copied it. The mask covers the region's extent alone.
+        Engine::Image picture(side, side);
+        Engine::Image mask(std::max(rect.width, 1), std::max(rect.height, 1), Engine::PixelFormat::R8);
         for (int index : region) {
             const int x = index % width_, y = index / width_;
             const int mx = x - pad.x, my = y - pad.y;
             if (mx < 0 || my < 0 || mx >= side || my >= side) continue;
             glm::u8vec4 colour = kOpaqueWhite;
             if (!saved.empty() && !IsClear(saved[std::size_t(index)])) colour = saved[std::size_t(index)];
-            mask.Set(mx, side - 1 - my, colour);
+            picture.Set(mx, side - 1 - my, colour);
+            mask.Set(mx - maskCorner.x, side - 1 - my - rect.y, glm::u8vec4(colour.a > 0 ? kShown : kHidden));
         }
+        auto pictureTexture = Engine::Texture::Create(std::move(picture), {.filter = Engine::TextureFilter::Nearest});
         auto maskTexture = Engine::Texture::Create(mask, {.filter = Engine::TextureFilter::Nearest});
         _maskTextureReferences.push_back(maskTexture);
         maskPixels_.push_back(std::move(mask));
@@ -197,17 +209,20 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         renderer->sortingOrder = int(i) + 1;
         auto* layer = part->AddComponent<Engine::PaintLayer>();
         layer->objectForPainting = part;
-        auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().alphaMaskShader());
+        auto material = std::make_shared<Engine::Material>(Engine::PaintController::Get().regionMaskShader());
         material->SetTexture(MaskTex, maskTexture);
+        material->SetVector(Engine::PaintController::MaskRect,
+                            glm::vec4(glm::vec2(maskCorner), float(side), float(side)));
         layer->material = material;
         layer->shaderTextureName = "_MainTex";
-        // The collider is shaped from the mask on the CPU: added before the sprite, it reads nothing back.
+        // The collider is shaped from the mask on the CPU (the shown pixels, about the part's centre): added before
+        // the sprite, it reads nothing back.
         auto* collider = part->AddComponent<Engine::PolygonCollider2D>();
         const Engine::Image& maskImage = maskPixels_.back();
-        const auto outline =
-            Engine::PolygonFromAlpha(maskImage.data(), maskImage.width(), maskImage.height(), ppu, {0.5f, 0.5f});
+        const auto outline = Engine::PolygonFromMask(maskImage.data(), maskImage.width(), maskImage.height(),
+                                                     maskCorner, glm::vec2(0.5f * float(side)), ppu, kHidden);
         for (std::size_t p = 0; p < outline.size(); ++p) collider->SetPath(int(p), outline[p]);
-        renderer->sprite = WholeSprite(maskTexture, ppu);
+        renderer->sprite = WholeSprite(pictureTexture, ppu);
         auto* input = part->AddComponent<ColoringPartInput>();
         input->engine = this;
         input->part = int(i);
@@ -217,6 +232,7 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
         Engine::Until initialized([handle] { return !handle || handle->initialized(); });
         co_await initialized;
         if (!handle) co_return;
+        pictureTexture.reset();
         handle->inputEnabled = false;
         _paintManagerReferences.push_back(handle);
     }
@@ -235,6 +251,8 @@ Engine::Routine ColoringMultipleSprites::InitializeRoutine() {
     borderRenderer->sortingOrder = int(regions.size()) + 1;
 
     white.Dispose();
+    // The restored colours are in the parts now.
+    std::vector<glm::u8vec4>().swap(_loadedTexture);
     loading_ = false;
     loaded_ = true;
     OnLoadingComplete();
@@ -320,7 +338,7 @@ void ColoringMultipleSprites::SaveRegion(SaveJob& job, std::size_t region) {
             const int c = rect.x + column;
             const int x = c + pad.x;
             if (x < 0 || x >= width_) continue;
-            if (IsClear(mask.At(c, maskRow))) continue;
+            if (mask.data()[std::size_t(row) * std::size_t(mask.width()) + std::size_t(column)] == kOutside) continue;
             glm::u8vec4& target = job.picture[std::size_t(x) + std::size_t(y) * std::size_t(width_)];
             // The first region in order keeps a pixel that two masks share.
             if (IsClear(target)) target = result.At(column, row);
@@ -330,7 +348,10 @@ void ColoringMultipleSprites::SaveRegion(SaveJob& job, std::size_t region) {
 
 void ColoringMultipleSprites::WriteSave(SaveJob& job) {
     if (BorderTexture) {
-        const Engine::Image border = _filterTexture ? _filterTexture->pixels() : ReadSprite(*BorderTexture);
+        // Generated outlines are filtered from the picture again: the border filter keeps its texture alone.
+        const Engine::Image border = _filterTexture
+                                         ? FilterTexture(ReadSprite(*_sprite), kBlackKey, kBlackTolerance).TakePixels()
+                                         : ReadSprite(*BorderTexture);
         if (border.width() == width_ && border.height() == height_) {
             const std::vector<glm::u8vec4> outlines = BottomUp(border);
             for (std::size_t i = 0; i < outlines.size(); ++i)

@@ -114,9 +114,10 @@ private:
     std::shared_ptr<Engine::Sprite> _sprite;
     int width_ = 0, height_ = 0;
     std::optional<FilterTexture> _filterTexture;  // the generated border
-    std::vector<glm::u8vec4> _loadedTexture;      // the restored picture, row 0 at the bottom; empty when none
+    std::vector<glm::u8vec4> _loadedTexture;      // the restored picture, row 0 at the bottom, while the parts are made
     std::vector<std::shared_ptr<Engine::Texture>> _maskTextureReferences;
-    std::vector<Engine::Image> maskPixels_;  // the masks on the CPU, for saving
+    std::vector<Engine::Image>
+        maskPixels_;  // the masks on the CPU (one byte a pixel of the region's extent), for saving
     std::vector<Engine::Handle<Engine::PaintLayer>> _paintManagerReferences;
     std::vector<glm::ivec2> _paddings;
     std::vector<int> sides_;

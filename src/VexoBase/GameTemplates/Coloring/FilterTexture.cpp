@@ -22,7 +22,7 @@ FilterTexture::FilterTexture(const Engine::Image& source, glm::u8vec4 key, int t
 
 const std::shared_ptr<Engine::Texture>& FilterTexture::GetTexture() {
     if (!_textureCopy && !pixels_.empty()) {
-        _textureCopy = Engine::Texture::Create(pixels_, {.filter = Engine::TextureFilter::Linear});
+        _textureCopy = Engine::Texture::Create(TakePixels(), {.filter = Engine::TextureFilter::Linear});
     }
     return _textureCopy;
 }

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <utility>
 
 #include "Engine/Graphics/Image.h"
 
@@ -18,10 +19,11 @@ class FilterTexture {
 public:
     FilterTexture(const Engine::Image& source, glm::u8vec4 key, int tolerance);
 
-    /// The filtered copy, owned by the filter until Dispose(); uploaded on first use.
+    /// The filtered copy, owned by the filter until Dispose(); uploaded on first use, the pixels going into it.
     const std::shared_ptr<Engine::Texture>& GetTexture();
-    /// The same pixels on the CPU, top row first.
+    /// The same pixels on the CPU, top row first, until the copy is made or they are taken.
     const Engine::Image& pixels() const { return pixels_; }
+    Engine::Image TakePixels() { return std::move(pixels_); }
     void Dispose();
 
 private:
