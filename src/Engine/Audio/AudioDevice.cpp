@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include <AL/efx.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -26,8 +28,12 @@ void SetUpSource(ALuint source) {
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
 }
 
+// Opens the context with the device's own attributes. Each voice costs the library memory, so it is asked
+// for no more than the app plays at once; every voice plays two channels (mono clips are doubled), and none
+// is sent to effects.
 bool MakeContext(AudioDeviceImpl& impl, std::vector<ALCint> attributes) {
-    attributes.push_back(0);
+    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, AudioDeviceImpl::kMaxVoices,
+                                         ALC_MAX_AUXILIARY_SENDS, 0, 0});
     impl.context = alcCreateContext(impl.device, attributes.data());
     if (!impl.context || !alcMakeContextCurrent(impl.context)) return false;
     alDistanceModel(AL_NONE);
@@ -79,10 +85,13 @@ int AudioDeviceImpl::AddVoice() {
     ALuint source = 0;
     if (Use()) {
         alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
+        if (alGetError() != AL_NO_ERROR) {
             source = 0;
-        else
+            if (!std::exchange(toldNoVoice, true))
+                Log::Warning("The sound device gives no more voices; this sound source and any later one stay silent");
+        } else {
             SetUpSource(source);
+        }
     }
     sources[id] = source;
     return id;
@@ -413,7 +422,11 @@ void AudioDeviceImpl::PlayOneShot(int owner, std::shared_ptr<const AudioClip> cl
         }
     }
     if (!slot) {
-        if (oneShots.empty()) return;
+        if (oneShots.empty()) {
+            if (!std::exchange(toldNoVoice, true))
+                Log::Warning("The sound device gives no more voices; sound effects and any later source stay silent");
+            return;
+        }
         slot = &*std::min_element(oneShots.begin(), oneShots.end(),
                                   [](const OneShot& a, const OneShot& b) { return a.started < b.started; });
     }

@@ -20,6 +20,9 @@ namespace Engine {
 
 struct AudioDeviceImpl {
     static constexpr std::size_t kOneShotVoices = 16;
+    // Voices asked of the library. The app plays at most about 40 at once: one per audio source that has
+    // played (20 at most in any scene), and the one-shots.
+    static constexpr int kMaxVoices = 64;
     // A streamed clip keeps this many chunks queued ahead of where it plays: about 1.1 s at 44.1 kHz, which
     // rides out a slow frame.
     static constexpr std::size_t kStreamBuffers = 12;
@@ -113,6 +116,8 @@ struct AudioDeviceImpl {
     void Requeue(ALuint source, Stream& stream, std::size_t frame);
     /// As Requeue, keeping the source playing or paused as it was.
     void Restart(ALuint source, Stream& stream, std::size_t frame);
+
+    bool toldNoVoice = false;  // that a voice could not be had, logged once
 
     void PlayOneShot(int owner, std::shared_ptr<const AudioClip> clip, float scale, float volume, float pitch);
     /// Runs `action` on each sounding or paused one-shot of `owner`.

@@ -255,6 +255,27 @@ TEST_F(Loopback, AStreamedClipPausesStopsSeeksAndEndsAsTheWholeOne) {
     EXPECT_EQ(states[4], std::pair(false, false));
 }
 
+TEST_F(Loopback, RunningOutOfVoicesIsLoggedOnceAndTheRestStaySilent) {
+    std::vector<std::string> logged;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) logged.emplace_back(text);
+    });
+    // Far more than the library gives.
+    constexpr int kVoices = 400;
+    std::vector<AudioVoice> voices;
+    for (int i = 0; i < kVoices; ++i) voices.push_back(device->CreateVoice());
+    Log::RemoveListener(listener);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("no more voices"), std::string::npos) << logged[0];
+    auto tone = Tone("tone", 1);
+    for (AudioVoice* voice : {&voices.front(), &voices.back()}) {
+        voice->SetClip(tone);
+        voice->Play();
+    }
+    EXPECT_TRUE(voices.front().IsPlaying());
+    EXPECT_FALSE(voices.back().IsPlaying());
+}
+
 TEST(AudioDevice, SilentDeviceAcceptsEveryCall) {
     auto device = AudioDevice::OpenSilent();
     EXPECT_TRUE(device->IsSilent());
