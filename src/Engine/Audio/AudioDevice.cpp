@@ -367,7 +367,8 @@ float AudioDeviceImpl::Offset(ALuint source) {
         return seconds;
     }
     const float rate = float(stream->clip->SampleRate());
-    ALint state = SourceState(source);
+    // A stream that ran dry starts again first, to tell where it goes on from.
+    ALint state = StateOf(source);
     if (state != AL_PLAYING && state != AL_PAUSED) return float(stream->startAt) / rate;
     // The source counts from the start of its queue.
     ALint offset = 0;
