@@ -21,7 +21,7 @@ namespace Engine {
 struct AudioDeviceImpl {
     static constexpr std::size_t kOneShotVoices = 16;
     // Voices asked of the library. The app plays at most about 40 at once: one per audio source that has
-    // played (20 at most in any scene), and the one-shots.
+    // played (20 at most at once in a run through every game), and the one-shots.
     static constexpr int kMaxVoices = 64;
     // A streamed clip keeps this many chunks queued ahead of where it plays: about 1.1 s at 44.1 kHz, which
     // rides out a slow frame.
@@ -100,12 +100,12 @@ struct AudioDeviceImpl {
     // What a voice or a one-shot does to its source; a streamed clip feeds its queue.
     void Play(ALuint source, bool loop);
     void Stop(ALuint source);
+    void Pause(ALuint source);
     void SetLoop(ALuint source, bool loop);
     /// The source's state, where a stream that has run dry for a moment still counts as playing.
     ALint StateOf(ALuint source);
     float Offset(ALuint source);  // seconds into the clip
     void SetOffset(ALuint source, const AudioClip& clip, float seconds);
-    void Pause(ALuint source);
     /// Refills the queues of the streams that have played some of theirs, and starts again a stream that ran
     /// dry before its end; one that reached its end stops sounding.
     void FeedStreams();
