@@ -240,6 +240,7 @@ void Application::RegisterScenes() {
 bool Application::Frame(float seconds) {
     if (paused_) return false;
     runtime_->Frame(seconds);
+    audio_->Update();
     return options_.headless ? false : Draw();
 }
 

@@ -77,19 +77,24 @@ struct OpenStream {
         return {};
     }
 
-    // Every sample to the end; an empty `reason` when all went well.
-    std::vector<std::int16_t> ReadAll(const std::string& name, std::string& reason) {
+    // Whether the clip lasts long enough to be streamed rather than held whole, by the header's count.
+    bool Long() const { return double(info.frames) > AudioClip::kStreamSeconds * double(info.samplerate); }
+
+    // Reads to the end, keeping the samples when `keep`; an empty `reason` when all went well.
+    std::vector<std::int16_t> ReadAll(const std::string& name, bool keep, std::size_t& frames, std::string& reason) {
         // Frame counts of compressed streams are estimates, so read in chunks until the end.
         std::vector<std::int16_t> samples;
         std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
+        frames = 0;
         for (;;) {
             sf_count_t got = sf_readf_short(file, chunk.data(), kChunkFrames);
             if (got <= 0) break;
-            samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+            frames += std::size_t(got);
+            if (keep) samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
         }
         if (sf_error(file))
             reason = fmt::format("sound {} is damaged: {}", name, sf_strerror(file));
-        else if (samples.empty())
+        else if (frames == 0)
             reason = fmt::format("sound {} holds no samples", name);
         return samples;
     }
@@ -99,11 +104,43 @@ struct OpenStream {
     SNDFILE* file = nullptr;
 };
 
+class StreamReader : public AudioClip::Reader {
+public:
+    explicit StreamReader(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) { Seek(0); }
+
+    long Read(std::int16_t* out, long frames, std::string& error) override {
+        if (!stream_ || !stream_->file) {
+            error = "it cannot be read again";
+            return -1;
+        }
+        sf_count_t got = sf_readf_short(stream_->file, out, frames);
+        if (got > 0) return long(got);
+        if (sf_error(stream_->file)) {
+            error = sf_strerror(stream_->file);
+            return -1;
+        }
+        return 0;
+    }
+
+    bool Seek(std::size_t frame) override {
+        // Each pass starts from a fresh decoder, so that a loop sounds the same every time round.
+        stream_.reset();
+        stream_ = std::make_unique<OpenStream>(std::as_bytes(std::span(*bytes_)));
+        if (!stream_->file) return false;
+        return frame == 0 || sf_seek(stream_->file, sf_count_t(frame), SEEK_SET) == sf_count_t(frame);
+    }
+
+private:
+    std::shared_ptr<const std::string> bytes_;
+    std::unique_ptr<OpenStream> stream_;
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
     : name_(std::move(name)),
       samples_(std::move(samples)),
+      frames_(channels > 0 ? samples_.size() / std::size_t(channels) : 0),
       channels_(channels),
       sampleRate_(sampleRate),
       serial_(nextSerial++) {}
@@ -138,9 +175,16 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     OpenStream stream(bytes);
     if (std::string problem = stream.Problem(name); !problem.empty()) return Fail(problem, error);
     std::string reason;
-    std::vector<std::int16_t> samples = stream.ReadAll(name, reason);
+    std::size_t frames = 0;
+    std::vector<std::int16_t> samples = stream.ReadAll(name, !stream.Long(), frames, reason);
     if (!reason.empty()) return Fail(reason, error);
-    return FromSamples(std::move(name), std::move(samples), stream.info.channels, stream.info.samplerate);
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), std::move(samples), stream.info.channels, stream.info.samplerate);
+    if (stream.Long()) {
+        clip->encoded_ = std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        clip->frames_ = frames;
+    }
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& path, std::string name) {
@@ -152,30 +196,50 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
         return Fail(fmt::format("Cannot read the sound {}: {}", path.string(), problem), nullptr);
     auto clip =
         std::make_shared<AudioClip>(name, std::vector<std::int16_t>{}, stream->info.channels, stream->info.samplerate);
+    bool keep = !stream->Long();
+    if (!keep) clip->encoded_ = bytes;
     // The worker owns the stream and the bytes under it until it is done.
-    clip->decoding_ = std::async(std::launch::async, [bytes, stream, name, path]() mutable {
+    clip->decoding_ = std::async(std::launch::async, [bytes, stream, name, path, keep]() mutable {
         std::string reason;
-        std::vector<std::int16_t> samples = stream->ReadAll(name, reason);
+        Decoded decoded;
+        decoded.samples = stream->ReadAll(name, keep, decoded.frames, reason);
         stream.reset();
         if (!reason.empty()) {
             // Told on the thread that waits for it; a damaged clip plays as silence.
             throw std::runtime_error(fmt::format("Cannot read the sound {}: {}", path.string(), reason));
         }
-        return samples;
+        return decoded;
     });
     return clip;
 }
 
-const std::vector<std::int16_t>& AudioClip::Samples() const {
+void AudioClip::Wait() const {
     std::call_once(decoded_, [this] {
         if (!decoding_.valid()) return;
         try {
-            samples_ = decoding_.get();
+            Decoded decoded = decoding_.get();
+            samples_ = std::move(decoded.samples);
+            frames_ = decoded.frames;
         } catch (const std::exception& e) {
             Log::Error("{}", e.what());
         }
     });
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    Wait();
     return samples_;
+}
+
+std::size_t AudioClip::Frames() const {
+    Wait();
+    return frames_;
+}
+
+std::unique_ptr<AudioClip::Reader> AudioClip::OpenReader() const {
+    // A damaged stream was found out when it was first read through, and plays as silence.
+    if (!encoded_ || Frames() == 0) return nullptr;
+    return std::make_unique<StreamReader>(encoded_);
 }
 
 }  // namespace Engine

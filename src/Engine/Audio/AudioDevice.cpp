@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include <AL/efx.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr int kStereo = 2;
+// Loopback mixing feeds the streams between slices this long, so that none runs dry within one even at the
+// highest pitch.
+constexpr int kRenderSliceFrames = int(AudioDeviceImpl::kStreamChunkFrames / 2);
 
 template <class Function>
 Function ContextFunction(ALCdevice* device, const char* name) {
@@ -23,8 +28,13 @@ void SetUpSource(ALuint source) {
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
 }
 
-bool MakeContext(AudioDeviceImpl& impl, const ALCint* attributes) {
-    impl.context = alcCreateContext(impl.device, attributes);
+// Opens the context with the device's own attributes. Each voice costs the library memory, so it is asked
+// for no more than the app plays at once; every voice plays two channels (mono clips are doubled), and none
+// is sent to effects.
+bool MakeContext(AudioDeviceImpl& impl, std::vector<ALCint> attributes) {
+    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, AudioDeviceImpl::kMaxVoices,
+                                         ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    impl.context = alcCreateContext(impl.device, attributes.data());
     if (!impl.context || !alcMakeContextCurrent(impl.context)) return false;
     alDistanceModel(AL_NONE);
     if (alcIsExtensionPresent(impl.device, "ALC_SOFT_pause_device")) {
@@ -47,12 +57,14 @@ bool AudioDeviceImpl::Use() {
 
 void AudioDeviceImpl::Close() {
     if (Use()) {
+        while (!streams.empty()) DropStream(streams.begin()->first);
         for (auto& [id, source] : sources)
             if (source) alDeleteSources(1, &source);
         for (OneShot& shot : oneShots) alDeleteSources(1, &shot.source);
         for (auto& [serial, upload] : uploads) alDeleteBuffers(1, &upload.buffer);
     }
     for (auto& [id, source] : sources) source = 0;
+    streams.clear();
     oneShots.clear();
     uploads.clear();
     if (context) {
@@ -73,10 +85,13 @@ int AudioDeviceImpl::AddVoice() {
     ALuint source = 0;
     if (Use()) {
         alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
+        if (alGetError() != AL_NO_ERROR) {
             source = 0;
-        else
+            if (!std::exchange(toldNoVoice, true))
+                Log::Warning("The sound device gives no more voices; this sound source and any later one stay silent");
+        } else {
             SetUpSource(source);
+        }
     }
     sources[id] = source;
     return id;
@@ -86,12 +101,16 @@ void AudioDeviceImpl::RemoveVoice(int id) {
     auto found = sources.find(id);
     if (found == sources.end()) return;
     if (Use()) {
-        ForOneShots(id, [](OneShot& shot) {
+        ForOneShots(id, [this](OneShot& shot) {
             alSourceStop(shot.source);
+            DropStream(shot.source);
             alSourcei(shot.source, AL_BUFFER, 0);
             shot.clip.reset();
         });
-        if (found->second) alDeleteSources(1, &found->second);
+        if (found->second) {
+            DropStream(found->second);
+            alDeleteSources(1, &found->second);
+        }
     }
     sources.erase(found);
 }
@@ -138,15 +157,249 @@ ALuint AudioDeviceImpl::BufferFor(const std::shared_ptr<const AudioClip>& clip) 
 
 void AudioDeviceImpl::Attach(ALuint source, const std::shared_ptr<const AudioClip>& clip) {
     alSourceStop(source);
-    ALuint buffer = clip ? BufferFor(clip) : 0;
-    alSourcei(source, AL_BUFFER, ALint(buffer));
+    alSourcei(source, AL_BUFFER, 0);
+    if (clip && clip->Streamed()) {
+        Stream& stream = streams[source];
+        if (stream.idle.empty() && stream.count == 0) {
+            stream.idle.resize(kStreamBuffers);
+            alGenBuffers(ALsizei(kStreamBuffers), stream.idle.data());
+            if (alGetError() != AL_NO_ERROR) {
+                Log::Error("The sound {} could not be handed to the sound device", clip->Name());
+                streams.erase(source);
+                return;
+            }
+        }
+        // Clearing the source's buffer emptied its queue.
+        for (; stream.count > 0; --stream.count, stream.head = (stream.head + 1) % kStreamBuffers)
+            stream.idle.push_back(stream.queue[stream.head].buffer);
+        stream.head = 0;
+        stream.clip = clip;
+        stream.reader = clip->OpenReader();
+        stream.next = stream.startAt = 0;
+        stream.read.resize(std::size_t(kStreamChunkFrames * clip->Channels()));
+        stream.stereo.resize(clip->Channels() == kStereo ? 0 : std::size_t(kStreamChunkFrames * kStereo));
+        stream.sounding = stream.failed = false;
+    } else {
+        DropStream(source);
+        alSourcei(source, AL_BUFFER, ALint(clip ? BufferFor(clip) : 0));
+    }
     // Channels go to their speakers as recorded.
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
+AudioDeviceImpl::Stream* AudioDeviceImpl::StreamOf(ALuint source) {
+    auto found = source ? streams.find(source) : streams.end();
+    return found == streams.end() ? nullptr : &found->second;
+}
+
+void AudioDeviceImpl::DropStream(ALuint source) {
+    Stream* stream = StreamOf(source);
+    if (!stream) return;
+    // Buffers still queued cannot be deleted.
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    for (std::size_t i = 0; i < stream->count; ++i)
+        stream->idle.push_back(stream->queue[(stream->head + i) % kStreamBuffers].buffer);
+    alDeleteBuffers(ALsizei(stream->idle.size()), stream->idle.data());
+    streams.erase(source);
+}
+
+void AudioDeviceImpl::Fill(ALuint source, Stream& stream) {
+    const AudioClip& clip = *stream.clip;
+    bool rewound = false;
+    while (!stream.idle.empty() && stream.reader && !stream.failed) {
+        std::string error;
+        long got = stream.reader->Read(stream.read.data(), kStreamChunkFrames, error);
+        if (got == 0) {
+            // At the end: a looping clip goes on from its start, seamlessly, as a whole one does.
+            if (!stream.loop || rewound) break;
+            rewound = true;
+            if (!stream.reader->Seek(0)) {
+                got = -1;
+                error = "it cannot go back to its start";
+            } else {
+                stream.next = 0;
+                continue;
+            }
+        }
+        if (got < 0) {
+            Log::Error("Cannot read the sound {}: {}; it plays silent from here", clip.Name(), error);
+            stream.failed = true;
+            break;
+        }
+        rewound = false;
+        const std::int16_t* samples = stream.read.data();
+        if (clip.Channels() != kStereo) {
+            for (long i = 0; i < got; ++i)
+                stream.stereo[std::size_t(2 * i)] = stream.stereo[std::size_t(2 * i + 1)] = samples[i];
+            samples = stream.stereo.data();
+        }
+        ALuint buffer = stream.idle.back();
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples, ALsizei(got * kStereo * ALsizei(sizeof(std::int16_t))),
+                     clip.SampleRate());
+        alSourceQueueBuffers(source, 1, &buffer);
+        stream.idle.pop_back();
+        stream.queue[(stream.head + stream.count) % kStreamBuffers] = {buffer, stream.next, got};
+        ++stream.count;
+        stream.next += std::size_t(got);
+    }
+}
+
+void AudioDeviceImpl::Feed(ALuint source, Stream& stream) {
+    if (!stream.sounding) return;
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && stream.count > 0; --processed) {
+        ALuint buffer = stream.queue[stream.head].buffer;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        stream.idle.push_back(buffer);
+        stream.head = (stream.head + 1) % kStreamBuffers;
+        --stream.count;
+    }
+    Fill(source, stream);
+    if (SourceState(source) != AL_STOPPED) return;
+    // It played all that was queued: either the clip is over, or the frame ran longer than the queue.
+    if (stream.count > 0)
+        alSourcePlay(source);
+    else
+        stream.sounding = false;
+}
+
+void AudioDeviceImpl::FeedStreams() {
+    if (streams.empty() || !Use()) return;
+    for (auto& [source, stream] : streams) Feed(source, stream);
+}
+
+void AudioDeviceImpl::Requeue(ALuint source, Stream& stream, std::size_t frame) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    for (; stream.count > 0; --stream.count, stream.head = (stream.head + 1) % kStreamBuffers)
+        stream.idle.push_back(stream.queue[stream.head].buffer);
+    stream.head = 0;
+    stream.next = frame;
+    if (stream.reader && !stream.failed && !stream.reader->Seek(frame)) {
+        Log::Error("Cannot read the sound {}: it cannot go to {} s; it plays silent from here", stream.clip->Name(),
+                   float(frame) / float(stream.clip->SampleRate()));
+        stream.failed = true;
+    }
+    Fill(source, stream);
+}
+
+void AudioDeviceImpl::Restart(ALuint source, Stream& stream, std::size_t frame) {
+    ALint state = SourceState(source);
+    bool paused = state == AL_PAUSED;
+    bool playing = state == AL_PLAYING || (state == AL_STOPPED && stream.sounding);
+    Requeue(source, stream, frame);
+    if (!playing && !paused) return;
+    stream.sounding = true;
+    alSourcePlay(source);
+    if (paused) alSourcePause(source);
+}
+
+void AudioDeviceImpl::Play(ALuint source, bool loop) {
+    Stream* stream = StreamOf(source);
+    if (!stream) {
+        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcePlay(source);
+        return;
+    }
+    // The stream loops by queueing the clip's start after its end; the source itself never loops.
+    alSourcei(source, AL_LOOPING, AL_FALSE);
+    stream->loop = loop;
+    if (SourceState(source) == AL_PAUSED) {
+        alSourcePlay(source);
+        return;
+    }
+    std::size_t from = std::exchange(stream->startAt, 0);
+    // A whole clip that starts from a chosen time fades in over the first moment, against a click; so does a
+    // stream, whose queue then starts a frame earlier.
+    Requeue(source, *stream, from > 0 ? from - 1 : 0);
+    if (from > 0) alSourcei(source, AL_SAMPLE_OFFSET, 1);
+    stream->sounding = true;
+    alSourcePlay(source);
+}
+
+void AudioDeviceImpl::Stop(ALuint source) {
+    alSourceStop(source);
+    if (Stream* stream = StreamOf(source)) {
+        stream->sounding = false;
+        stream->startAt = 0;
+    }
+}
+
+void AudioDeviceImpl::Pause(ALuint source) {
+    if (StateOf(source) == AL_PLAYING) alSourcePause(source);
+}
+
+void AudioDeviceImpl::SetLoop(ALuint source, bool loop) {
+    Stream* stream = StreamOf(source);
+    if (!stream) {
+        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        return;
+    }
+    bool wasLooping = std::exchange(stream->loop, loop);
+    if (!wasLooping || loop) return;
+    // The queue may already hold the start of another round: queue afresh from here, to end at the clip's end.
+    for (std::size_t i = 1; i < stream->count; ++i) {
+        const Stream::Chunk& chunk = stream->queue[(stream->head + i) % kStreamBuffers];
+        const Stream::Chunk& before = stream->queue[(stream->head + i - 1) % kStreamBuffers];
+        if (chunk.first < before.first) {
+            Restart(source, *stream, std::size_t(Offset(source) * float(stream->clip->SampleRate()) + 0.5f));
+            return;
+        }
+    }
+}
+
+ALint AudioDeviceImpl::StateOf(ALuint source) {
+    ALint state = SourceState(source);
+    if (state != AL_STOPPED) return state;
+    Stream* stream = StreamOf(source);
+    if (!stream || !stream->sounding) return state;
+    Feed(source, *stream);
+    return SourceState(source);
+}
+
+float AudioDeviceImpl::Offset(ALuint source) {
+    ALfloat seconds = 0;
+    Stream* stream = StreamOf(source);
+    if (!stream) {
+        alGetSourcef(source, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+    const float rate = float(stream->clip->SampleRate());
+    // A stream that ran dry starts again first, to tell where it goes on from.
+    ALint state = StateOf(source);
+    if (state != AL_PLAYING && state != AL_PAUSED) return float(stream->startAt) / rate;
+    // The source counts from the start of its queue.
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    for (std::size_t i = 0; i < stream->count; ++i) {
+        const Stream::Chunk& chunk = stream->queue[(stream->head + i) % kStreamBuffers];
+        if (offset < chunk.frames) return float(chunk.first + std::size_t(offset)) / rate;
+        offset -= ALint(chunk.frames);
+    }
+    return float(stream->next) / rate;
+}
+
+void AudioDeviceImpl::SetOffset(ALuint source, const AudioClip& clip, float seconds) {
+    seconds = std::clamp(seconds, 0.0f, clip.Length());
+    Stream* stream = StreamOf(source);
+    if (!stream) {
+        alSourcef(source, AL_SEC_OFFSET, seconds);
+        return;
+    }
+    auto frame = std::min(std::size_t(seconds * float(clip.SampleRate())), clip.Frames());
+    ALint state = SourceState(source);
+    if (state == AL_PLAYING || state == AL_PAUSED || stream->sounding)
+        Restart(source, *stream, frame);
+    else
+        stream->startAt = frame;
+}
+
 void AudioDeviceImpl::ReapOneShots() {
     for (OneShot& shot : oneShots) {
-        if (shot.clip && SourceState(shot.source) == AL_STOPPED) {
+        if (shot.clip && StateOf(shot.source) == AL_STOPPED) {
+            DropStream(shot.source);
             alSourcei(shot.source, AL_BUFFER, 0);
             shot.clip.reset();
         }
@@ -170,7 +423,11 @@ void AudioDeviceImpl::PlayOneShot(int owner, std::shared_ptr<const AudioClip> cl
         }
     }
     if (!slot) {
-        if (oneShots.empty()) return;
+        if (oneShots.empty()) {
+            if (!std::exchange(toldNoVoice, true))
+                Log::Warning("The sound device gives no more voices; sound effects and any later source stay silent");
+            return;
+        }
         slot = &*std::min_element(oneShots.begin(), oneShots.end(),
                                   [](const OneShot& a, const OneShot& b) { return a.started < b.started; });
     }
@@ -181,7 +438,7 @@ void AudioDeviceImpl::PlayOneShot(int owner, std::shared_ptr<const AudioClip> cl
     slot->clip = std::move(clip);
     alSourcef(slot->source, AL_GAIN, volume * scale);
     alSourcef(slot->source, AL_PITCH, pitch);
-    alSourcePlay(slot->source);
+    Play(slot->source, false);
 }
 
 AudioDevice::AudioDevice(std::shared_ptr<AudioDeviceImpl> impl) : impl_(std::move(impl)) {}
@@ -206,7 +463,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     auto impl = std::make_shared<AudioDeviceImpl>();
     impl->device = alcOpenDevice(nullptr);
-    if (!impl->device || !MakeContext(*impl, nullptr)) {
+    if (!impl->device || !MakeContext(*impl, {})) {
         impl->Close();
         Log::Info("No sound device; the app runs silently");
         return OpenSilent();
@@ -226,18 +483,10 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(SampleType type, int samp
     impl->renderSamples = ContextFunction<LPALCRENDERSAMPLESSOFT>(nullptr, "alcRenderSamplesSOFT");
     impl->device = openLoopback ? openLoopback(nullptr) : nullptr;
     ALCint sampleFormat = type == SampleType::Float32 ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT;
-    const ALCint attributes[] = {ALC_FREQUENCY,
-                                 sampleRate,
-                                 ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 sampleFormat,
-                                 ALC_HRTF_SOFT,
-                                 ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE,
-                                 0};
-    if (!impl->device || !impl->renderSamples || !MakeContext(*impl, attributes)) {
+    std::vector<ALCint> attributes = {
+        ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, sampleFormat,
+        ALC_HRTF_SOFT, ALC_FALSE,  ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE};
+    if (!impl->device || !impl->renderSamples || !MakeContext(*impl, std::move(attributes))) {
         impl->Close();
         Log::Warning("The sound library cannot render into memory; sound is silent");
         return OpenSilent();
@@ -260,18 +509,29 @@ void AudioDevice::Resume() {
     if (impl_->resumeDevice) impl_->resumeDevice(impl_->device);
 }
 
-std::vector<float> AudioDevice::RenderFloat(int frames) {
-    std::vector<float> mix(std::size_t(frames) * kStereo, 0.0f);
-    if (impl_->kind == Kind::Loopback && impl_->sampleType == SampleType::Float32)
-        impl_->renderSamples(impl_->device, mix.data(), frames);
+void AudioDevice::Update() { impl_->FeedStreams(); }
+
+namespace {
+
+template <class Sample>
+std::vector<Sample> Render(AudioDeviceImpl& impl, AudioDevice::SampleType type, int frames) {
+    std::vector<Sample> mix(std::size_t(frames) * kStereo, Sample(0));
+    if (impl.kind != AudioDevice::Kind::Loopback || impl.sampleType != type) return mix;
+    for (int done = 0; done < frames;) {
+        int slice = impl.streams.empty() ? frames - done : std::min(frames - done, kRenderSliceFrames);
+        impl.FeedStreams();
+        impl.renderSamples(impl.device, mix.data() + std::size_t(done) * kStereo, slice);
+        done += slice;
+    }
     return mix;
 }
 
+}  // namespace
+
+std::vector<float> AudioDevice::RenderFloat(int frames) { return Render<float>(*impl_, SampleType::Float32, frames); }
+
 std::vector<std::int16_t> AudioDevice::RenderInt16(int frames) {
-    std::vector<std::int16_t> mix(std::size_t(frames) * kStereo, 0);
-    if (impl_->kind == Kind::Loopback && impl_->sampleType == SampleType::Int16)
-        impl_->renderSamples(impl_->device, mix.data(), frames);
-    return mix;
+    return Render<std::int16_t>(*impl_, SampleType::Int16, frames);
 }
 
 std::vector<std::string> AudioDevice::TakePlayedClipNames() { return std::exchange(impl_->played, {}); }

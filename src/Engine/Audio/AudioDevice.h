@@ -45,6 +45,10 @@ public:
     void Suspend();
     void Resume();
 
+    /// Keeps the voices that play streamed clips fed; the app calls it once a frame. Mixing into memory feeds
+    /// them as it goes.
+    void Update();
+
     /// Mixes `frames` stereo frames, interleaved left then right. Loopback devices only, each for its own
     /// sample type; others give silence.
     std::vector<float> RenderFloat(int frames);

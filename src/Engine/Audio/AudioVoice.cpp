@@ -51,23 +51,19 @@ void AudioVoice::Play() {
     if (!source || !clip_) return;
     alSourcef(source, AL_GAIN, volume_);
     alSourcef(source, AL_PITCH, pitch_);
-    alSourcei(source, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
-    alSourcePlay(source);
+    device_->Play(source, loop_);
 }
 
 void AudioVoice::Stop() {
     if (!device_ || !device_->Use()) return;
-    device_->ForOneShots(id_, [](auto& shot) { alSourceStop(shot.source); });
-    if (ALuint source = device_->SourceOf(id_)) alSourceStop(source);
+    device_->ForOneShots(id_, [this](auto& shot) { device_->Stop(shot.source); });
+    if (ALuint source = device_->SourceOf(id_)) device_->Stop(source);
 }
 
 void AudioVoice::Pause() {
     if (!device_ || !device_->Use()) return;
-    device_->ForOneShots(id_, [](auto& shot) {
-        if (SourceState(shot.source) == AL_PLAYING) alSourcePause(shot.source);
-    });
-    ALuint source = device_->SourceOf(id_);
-    if (SourceState(source) == AL_PLAYING) alSourcePause(source);
+    device_->ForOneShots(id_, [this](auto& shot) { device_->Pause(shot.source); });
+    if (ALuint source = device_->SourceOf(id_)) device_->Pause(source);
 }
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -78,7 +74,7 @@ void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume
 void AudioVoice::SetLoop(bool loop) {
     loop_ = loop;
     if (!device_ || !device_->Use()) return;
-    if (ALuint source = device_->SourceOf(id_)) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (ALuint source = device_->SourceOf(id_)) device_->SetLoop(source, loop);
 }
 
 void AudioVoice::SetVolume(float volume) {
@@ -96,29 +92,29 @@ void AudioVoice::SetPitch(float pitch) {
 
 bool AudioVoice::IsPlaying() const {
     if (!device_ || !device_->Use()) return false;
-    bool playing = SourceState(device_->SourceOf(id_)) == AL_PLAYING;
-    device_->ForOneShots(id_, [&playing](auto& shot) { playing = playing || SourceState(shot.source) == AL_PLAYING; });
+    bool playing = device_->StateOf(device_->SourceOf(id_)) == AL_PLAYING;
+    device_->ForOneShots(
+        id_, [this, &playing](auto& shot) { playing = playing || device_->StateOf(shot.source) == AL_PLAYING; });
     return playing;
 }
 
 bool AudioVoice::IsPaused() const {
     if (!device_ || !device_->Use()) return false;
-    bool paused = SourceState(device_->SourceOf(id_)) == AL_PAUSED;
-    device_->ForOneShots(id_, [&paused](auto& shot) { paused = paused || SourceState(shot.source) == AL_PAUSED; });
+    bool paused = device_->StateOf(device_->SourceOf(id_)) == AL_PAUSED;
+    device_->ForOneShots(
+        id_, [this, &paused](auto& shot) { paused = paused || device_->StateOf(shot.source) == AL_PAUSED; });
     return paused;
 }
 
 float AudioVoice::Time() const {
     if (!device_ || !device_->Use()) return 0;
-    ALfloat seconds = 0;
-    if (ALuint source = device_->SourceOf(id_)) alGetSourcef(source, AL_SEC_OFFSET, &seconds);
-    return seconds;
+    ALuint source = device_->SourceOf(id_);
+    return source ? device_->Offset(source) : 0.0f;
 }
 
 void AudioVoice::SetTime(float seconds) {
     if (!device_ || !device_->Use() || !clip_) return;
-    if (ALuint source = device_->SourceOf(id_))
-        alSourcef(source, AL_SEC_OFFSET, std::clamp(seconds, 0.0f, clip_->Length()));
+    if (ALuint source = device_->SourceOf(id_)) device_->SetOffset(source, *clip_, seconds);
 }
 
 }  // namespace Engine

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <numbers>
+#include <random>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
@@ -123,6 +127,153 @@ TEST_F(Loopback, ManyOneShotsShareTheirVoices) {
     // Started together, the sounding ones add up in phase.
     EXPECT_NEAR(Peak(device->RenderFloat(kRate / 10)), kPool * kAmplitude, kAmplitude * 0.3f);
     EXPECT_EQ(device->TakePlayedClipNames().size(), std::size_t(kShots));
+}
+
+// A clip long enough to be streamed, written to a file and loaded back, beside the same samples held whole.
+// Noise tells apart any two stretches of it, so a slip of a single frame shows.
+struct LongClip {
+    std::shared_ptr<const AudioClip> streamed, whole;
+};
+
+LongClip MakeLongClip(int channels, int rate, float seconds) {
+    std::vector<std::int16_t> samples(std::size_t(seconds * float(rate)) * std::size_t(channels));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> noise(-8000, 8000);
+    for (std::int16_t& s : samples) s = std::int16_t(noise(random));
+    auto path = std::filesystem::temp_directory_path() /
+                ("long-" + std::to_string(channels) + "-" + std::to_string(rate) + ".wav");
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(path.c_str(), SFM_WRITE, &info);
+    EXPECT_NE(out, nullptr) << sf_strerror(nullptr);
+    sf_write_short(out, samples.data(), sf_count_t(samples.size()));
+    sf_close(out);
+    LongClip clip{AudioClip::Load(path, "long"), AudioClip::FromSamples("long", samples, channels, rate)};
+    std::filesystem::remove(path);
+    return clip;
+}
+
+// Runs the same steps on a voice of each clip, each through its own device, and gives what each one heard.
+std::vector<float> Heard(const std::shared_ptr<const AudioClip>& clip,
+                         const std::function<void(AudioVoice&, const std::function<void(float)>&)>& steps) {
+    auto device = AudioDevice::OpenLoopback();
+    AudioVoice voice = device->CreateVoice();
+    voice.SetClip(clip);
+    std::vector<float> heard;
+    // As the driver does: a frame's worth at a time.
+    constexpr int kFrame = kRate / 60;
+    auto listen = [&](float seconds) {
+        for (int done = 0; done < int(seconds * kRate); done += kFrame) {
+            auto mix = device->RenderFloat(kFrame);
+            heard.insert(heard.end(), mix.begin(), mix.end());
+        }
+    };
+    steps(voice, listen);
+    return heard;
+}
+
+TEST_F(Loopback, AStreamedClipSoundsAsTheWholeOneAcrossItsLoop) {
+    constexpr float kSeconds = AudioClip::kStreamSeconds + 1;
+    // Mono at another rate than the mix's is doubled and resampled; stereo at the mix's rate goes as it is.
+    for (auto [channels, rate] : {std::pair{1, 44100}, std::pair{2, kRate}}) {
+        SCOPED_TRACE(channels);
+        LongClip clip = MakeLongClip(channels, rate, kSeconds);
+        ASSERT_TRUE(clip.streamed);
+        EXPECT_TRUE(clip.streamed->Streamed());
+        EXPECT_FALSE(clip.whole->Streamed());
+        EXPECT_EQ(clip.streamed->Frames(), clip.whole->Frames());
+        EXPECT_TRUE(clip.streamed->Samples().empty());
+
+        std::vector<float> times;
+        auto steps = [&times](AudioVoice& voice, const std::function<void(float)>& listen) {
+            voice.SetLoop(true);
+            voice.Play();
+            listen(kSeconds + 1.5f);  // round the loop
+            times.push_back(voice.Time());
+            EXPECT_TRUE(voice.IsPlaying());
+        };
+        std::vector<float> whole = Heard(clip.whole, steps);
+        std::vector<float> streamed = Heard(clip.streamed, steps);
+        ASSERT_EQ(streamed.size(), whole.size());
+        EXPECT_GT(Peak(whole), 0.1f);
+        EXPECT_TRUE(streamed == whole) << "first difference at sample "
+                                       << std::mismatch(whole.begin(), whole.end(), streamed.begin()).first -
+                                              whole.begin();
+        ASSERT_EQ(times.size(), 2u);
+        EXPECT_NEAR(times[1], times[0], 1e-3f);
+        EXPECT_NEAR(times[1], 1.5f, 0.05f);
+    }
+}
+
+TEST_F(Loopback, AStreamedClipPausesStopsSeeksAndEndsAsTheWholeOne) {
+    LongClip clip = MakeLongClip(2, 44100, AudioClip::kStreamSeconds + 1);
+    std::vector<std::pair<bool, bool>> states;  // playing, paused, after each step
+    std::vector<float> times;
+    auto steps = [&](AudioVoice& voice, const std::function<void(float)>& listen) {
+        auto note = [&] {
+            states.emplace_back(voice.IsPlaying(), voice.IsPaused());
+            times.push_back(voice.Time());
+        };
+        voice.Play();
+        listen(1);
+        voice.SetVolume(0.5f);
+        listen(0.5f);
+        voice.Pause();
+        note();
+        listen(0.5f);
+        voice.Play();  // goes on where it was
+        note();
+        listen(0.5f);
+        voice.SetTime(4.5f);
+        note();
+        listen(1);
+        voice.Stop();
+        note();
+        listen(0.5f);
+        voice.SetTime(5);
+        voice.Play();
+        listen(2);  // to its end: it does not loop
+        note();
+        voice.Play();  // from the start again
+        listen(0.5f);
+        note();
+    };
+    std::vector<float> whole = Heard(clip.whole, steps);
+    std::vector<float> streamed = Heard(clip.streamed, steps);
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_TRUE(streamed == whole) << "first difference at sample "
+                                   << std::mismatch(whole.begin(), whole.end(), streamed.begin()).first - whole.begin();
+    ASSERT_EQ(states.size(), 12u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(states[i + 6], states[i]);
+        EXPECT_NEAR(times[i + 6], times[i], 2e-3f);
+    }
+    EXPECT_EQ(states[0], std::pair(false, true));
+    EXPECT_EQ(states[4], std::pair(false, false));
+}
+
+TEST_F(Loopback, RunningOutOfVoicesIsLoggedOnceAndTheRestStaySilent) {
+    std::vector<std::string> logged;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) logged.emplace_back(text);
+    });
+    // Far more than the library gives.
+    constexpr int kVoices = 400;
+    std::vector<AudioVoice> voices;
+    for (int i = 0; i < kVoices; ++i) voices.push_back(device->CreateVoice());
+    Log::RemoveListener(listener);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("no more voices"), std::string::npos) << logged[0];
+    auto tone = Tone("tone", 1);
+    for (AudioVoice* voice : {&voices.front(), &voices.back()}) {
+        voice->SetClip(tone);
+        voice->Play();
+    }
+    EXPECT_TRUE(voices.front().IsPlaying());
+    EXPECT_FALSE(voices.back().IsPlaying());
 }
 
 TEST(AudioDevice, SilentDeviceAcceptsEveryCall) {
