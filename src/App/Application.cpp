@@ -241,7 +241,9 @@ bool Application::Frame(float seconds) {
     if (paused_) return false;
     runtime_->Frame(seconds);
     audio_->Update();
-    return options_.headless ? false : Draw();
+    if (!options_.headless) return Draw();
+    device_->Finish();
+    return false;
 }
 
 bool Application::Draw(bool force) {

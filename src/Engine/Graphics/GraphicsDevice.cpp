@@ -137,6 +137,8 @@ void GraphicsDevice::Clear(const glm::vec4& color) {
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }
 
+void GraphicsDevice::Finish() { glFinish(); }
+
 Image GraphicsDevice::ReadPixels() const {
     const glm::ivec2 size = DrawableSize();
     GLint previous = 0;

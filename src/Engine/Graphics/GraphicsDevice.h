@@ -47,6 +47,9 @@ public:
     /// Binds the default framebuffer, sets the viewport to the drawable and clears colour and stencil.
     void Clear(const glm::vec4& color);
     void Present();
+    /// Waits until the drawing asked for so far is done, as presenting does: a run without a window calls it at the
+    /// end of each frame, or the software GL keeps what the frame drew into render targets queued, with its memory.
+    void Finish();
     /// The default framebuffer's back buffer, top row first: call it before Present().
     Image ReadPixels() const;
 
