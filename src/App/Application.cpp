@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <random>
 #include <thread>
@@ -114,6 +115,10 @@ Application::Application(const Options& options) : options_(options) {
     // Pictures, pages and canvases are large and short-lived: given back to the system when freed, rather than
     // kept in the heap, where the threshold would otherwise rise to the largest block freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // The sound device takes as long to open as a few frames: it opens while the content is read and the window
+    // opens. A run without a window mixes into memory instead, made in step.
+    std::future<std::unique_ptr<Engine::AudioDevice>> sound;
+    if (!options_.headless) sound = std::async(std::launch::async, [] { return Engine::AudioDevice::OpenDefault(); });
     runtime_ = std::make_unique<Engine::Runtime>();
     // A run repeats from its seed; without one each run differs.
     Engine::Random::Shared().Seed(options_.seed.value_or(std::random_device{}()));
@@ -132,7 +137,7 @@ Application::Application(const Options& options) : options_(options) {
     Engine::Screen::SetSize(options_.headless ? options_.size : device_->DrawableSize());
     UpdateDisplayRate();
     // After the window, so that a missing display is the one line said.
-    OpenPlatform(content);
+    OpenPlatform(content, std::move(sound));
     VexoBase::Core::GameTemplates::Coloring::SaveFiles::SetDataFolder(files_->DataFolder());
 
     Engine::RegisterGraphicsLoaders(*catalogue_);
@@ -174,7 +179,7 @@ Application::Application(const Options& options) : options_(options) {
     RegisterScenes();
 }
 
-void Application::OpenPlatform(const std::string& contentDir) {
+void Application::OpenPlatform(const std::string& contentDir, std::future<std::unique_ptr<Engine::AudioDevice>> sound) {
     files_ = std::make_unique<Engine::Files>(options_.dataDir, contentDir);
     preferences_ = std::make_unique<Engine::Preferences>(files_->DataFolder() / kPreferencesFile);
     analytics_ = std::make_unique<Engine::LocalAnalyticsService>(files_->DataFolder());
@@ -184,7 +189,13 @@ void Application::OpenPlatform(const std::string& contentDir) {
                                                                : Engine::Links::Mode::Open);
     http_ = std::make_unique<Engine::Http>();
     // The driver mixes into memory, in step with its frames, so that a run sounds the same each time.
-    audio_ = options_.headless ? Engine::AudioDevice::OpenLoopback() : Engine::AudioDevice::OpenDefault();
+    if (options_.headless) {
+        audio_ = Engine::AudioDevice::OpenLoopback();
+    } else {
+        audio_ = sound.get();
+        // Said only now, after the window, so that a missing display is the one line said.
+        if (audio_->IsSilent()) Engine::Log::Info("No sound device; the app runs silently");
+    }
 
     Engine::Preferences::SetCurrent(preferences_.get());
     Engine::AudioDevice::SetCurrent(audio_.get());

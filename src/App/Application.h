@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -99,7 +100,7 @@ public:
     const std::vector<std::string>& sceneNames() const { return sceneNames_; }
 
 private:
-    void OpenPlatform(const std::string& contentDir);
+    void OpenPlatform(const std::string& contentDir, std::future<std::unique_ptr<Engine::AudioDevice>> sound);
     void PollServices();
     void RegisterScenes();
     void UpdateDisplayRate();

@@ -465,7 +465,6 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     impl->device = alcOpenDevice(nullptr);
     if (!impl->device || !MakeContext(*impl, {})) {
         impl->Close();
-        Log::Info("No sound device; the app runs silently");
         return OpenSilent();
     }
     impl->kind = Kind::System;

@@ -17,7 +17,7 @@ public:
     enum class SampleType { Float32, Int16 };
     static constexpr int kLoopbackRate = 48000;  // frames a second
 
-    /// The system's default output, or a silent device (logged) when there is none.
+    /// The system's default output, or a silent device when there is none. It may be opened on any thread.
     static std::unique_ptr<AudioDevice> OpenDefault();
     static std::unique_ptr<AudioDevice> OpenSilent();
     /// A device that plays into memory: each Render call mixes the next frames (stereo). Tests listen to the
