@@ -1,7 +1,10 @@
 #include "Engine/Graphics/Sprite.h"
 
+#include <algorithm>
 #include <deque>
+#include <fstream>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Core/Log.h"
@@ -13,24 +16,33 @@
 
 namespace Engine {
 
-SpriteTexture SpriteTexture::Later(Reader reader) {
+SpriteTexture SpriteTexture::Later(Reader reader, glm::ivec2 size) {
     SpriteTexture texture;
-    texture.reader_ = std::move(reader);
+    texture.later_ = std::make_shared<Pending>(Pending{nullptr, std::move(reader), size});
     return texture;
 }
 
 const std::shared_ptr<Texture>& SpriteTexture::shared() const {
-    if (reader_) {
+    if (!later_) return texture_;
+    if (later_->reader) {
         // Cleared first: a reader that throws is not asked again either.
-        Reader reader = std::exchange(reader_, nullptr);
-        texture_ = reader();
+        Reader reader = std::exchange(later_->reader, nullptr);
+        later_->texture = reader();
     }
-    return texture_;
+    return later_->texture;
+}
+
+glm::ivec2 SpriteTexture::size() const {
+    if (!ready() && later_->size.x > 0 && later_->size.y > 0) return later_->size;
+    const std::shared_ptr<Texture>& texture = shared();
+    return texture ? texture->size() : glm::ivec2(0);
 }
 
 glm::vec4 Sprite::uvRect() const {
-    if (!texture) return {0, 0, 1, 1};
-    float w = float(texture->width()), h = float(texture->height());
+    // From the page's size alone: laying a sprite out does not decode its page.
+    const glm::ivec2 page = texture.size();
+    if (page.x <= 0 || page.y <= 0) return {0, 0, 1, 1};
+    float w = float(page.x), h = float(page.y);
     return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
 }
 
@@ -44,8 +56,28 @@ Image Sprite::Read() const {
 }
 
 namespace {
+
 constexpr std::size_t kRecentPages = 4;
+
+// The size a PNG file's header gives, or zero when it is not a PNG that can be read.
+glm::ivec2 PngSize(const std::string& path) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kHeaderBytes = 24;  // the signature, the first chunk's length and type, width and height
+    unsigned char header[kHeaderBytes] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) return {0, 0};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR")
+        return {0, 0};
+    auto bigEndian = [&](int at) {
+        return int(std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+                   std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]));
+    };
+    const int width = bigEndian(16), height = bigEndian(20);
+    return width > 0 && height > 0 ? glm::ivec2(width, height) : glm::ivec2(0);
 }
+
+}  // namespace
 
 void RegisterGraphicsLoaders(Catalogue& catalogue) {
     // Pages are shared by the sprites on them and live while any of them does; the last few used stay a while
@@ -53,6 +85,7 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
     struct Pages {
         std::map<std::string, std::weak_ptr<Texture>> live;
         std::deque<std::shared_ptr<Texture>> recent;  // the most recent first
+        std::map<std::string, glm::ivec2> sizes;      // from the files' headers
     };
     auto pages = std::make_shared<Pages>();
     catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
@@ -77,7 +110,9 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
         auto s = std::make_shared<Sprite>();
         const Node* r = l.data.Find("rect");
         if (r) {
-            s->texture = SpriteTexture::Later(std::move(readPage));
+            auto size = pages->sizes.find(path);
+            if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
+            s->texture = SpriteTexture::Later(std::move(readPage), size->second);
         } else {
             // A picture of its own: its size is its page's.
             s->texture = readPage();

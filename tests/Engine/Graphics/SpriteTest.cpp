@@ -6,6 +6,7 @@
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/GraphicsFixture.h"
+#include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/TempFolder.h"
 
@@ -67,6 +68,36 @@ TEST_F(SpriteAssetTest, APageThatCannotBeReadIsLoggedOnceAndLeavesTheSpriteWitho
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->texture);
     EXPECT_EQ(a->texture.get(), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("Assets/art/a.png"), std::string::npos);
+}
+
+TEST_F(SpriteAssetTest, LayingOutAndHandingATextureToAMaterialReadNoPageUntilItIsDrawn) {
+    Image(kPageSide, kPageSide).Save((folder_ / "pages/p.png").string());
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    // The page's size comes from its file's header.
+    EXPECT_EQ(a->uvRect(), glm::vec4(0, 0.5f, 0.5f, 1));
+    EXPECT_EQ(a->texture.size(), glm::ivec2(kPageSide));
+    Material material(nullptr);
+    material.SetTexture("_MainTex", a->texture);
+    material.revision();
+    EXPECT_FALSE(a->texture.ready());
+    // Taken through the material, the texture is the sprite's too.
+    ASSERT_TRUE(material.GetTexture("_MainTex"));
+    EXPECT_TRUE(a->texture.ready());
+    EXPECT_EQ(material.GetTexture("_MainTex").get(), a->texture.get());
+}
+
+TEST_F(SpriteAssetTest, APageThatFailsIsLoggedOnceForTheSpriteAndWhatSharesItsTexture) {
+    std::ofstream(folder_ / "pages/p.png") << "not a picture";
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    Material material(nullptr);
+    material.SetTexture("_MainTex", a->texture);
+    EXPECT_EQ(material.GetTexture("_MainTex"), nullptr);
+    EXPECT_FALSE(a->texture);
+    EXPECT_EQ(a->uvRect(), glm::vec4(0, 0, 1, 1));
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("Assets/art/a.png"), std::string::npos);
 }
