@@ -20,13 +20,15 @@ class Texture;
 class SpriteTexture {
 public:
     using Reader = std::function<std::shared_ptr<Texture>()>;
+    using Starter = std::function<void()>;
 
     SpriteTexture() = default;
     SpriteTexture(std::nullptr_t) {}
     SpriteTexture(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
     /// Reads the texture through `reader` on first use; a reader that fails (returns null) is not asked again.
-    /// `size`, when known beforehand, answers size() until then.
-    static SpriteTexture Later(Reader reader, glm::ivec2 size = {0, 0});
+    /// `ahead`, when given, starts the slow part of the reading on a worker (see ReadAhead); `size`, when known
+    /// beforehand, answers size() until then.
+    static SpriteTexture Later(Reader reader, Starter ahead = {}, glm::ivec2 size = {0, 0});
 
     /// The texture, read now if it is still to come; null when there is none.
     const std::shared_ptr<Texture>& shared() const;
@@ -39,11 +41,15 @@ public:
     glm::ivec2 size() const;
     /// Whether the texture has been read (or was given).
     bool ready() const { return !later_ || !later_->reader; }
+    /// Starts decoding a texture still to come on a worker, so that its first use waits only for what is left.
+    /// Does nothing for one already read.
+    void ReadAhead() const;
 
 private:
     struct Pending {
         std::shared_ptr<Texture> texture;
         Reader reader;
+        Starter ahead;
         glm::ivec2 size{0};
     };
     std::shared_ptr<Texture> texture_;  // a texture given at once
@@ -83,6 +89,11 @@ template <>
 struct AssetTypeName<SpriteAtlas> {
     static constexpr const char* value = "SpriteAtlas";
 };
+
+class Object;
+/// Starts decoding on workers the pages that the active sprite renderers, masks and images among `objects` will
+/// draw, all at once. A page decoded ahead waits a frame for its first use: one that nothing draws by then is let go.
+void ReadPagesAhead(const std::vector<Object*>& objects);
 
 class Catalogue;
 /// Teaches the catalogue to load sprites, atlases and fonts.
