@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Sprite.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -127,6 +128,8 @@ struct Workers {
             } catch (...) {
                 next->pixels.set_exception(std::current_exception());
             }
+            // What SDL keeps for this thread (the text of its last error) would outlive it: SDL did not make it.
+            SDL_TLSCleanup();
         }
     }
 
