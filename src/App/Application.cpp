@@ -152,6 +152,10 @@ Application::Application(const Options& options) : options_(options) {
         const Engine::Location* l = catalogue_->Find(type, name);
         return l ? catalogue_->LoadNow(*l) : nullptr;
     };
+    // What a new scene or prefab will draw starts decoding at once, on workers. The driver's frames are not drawn:
+    // there it would only decode pages to let them go.
+    if (!options_.headless)
+        env.beforeAwake = [](const std::vector<Engine::Object*>& built) { Engine::ReadPagesAhead(built); };
 
     // The pictures and sounds that only the scenes before used go once the new scene is built.
     runtime_->scenes().sceneLoaded.AddListener([this](Engine::Scene&) {

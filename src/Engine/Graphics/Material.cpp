@@ -17,7 +17,8 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)),
 std::uint64_t Material::revision() const {
     std::uint64_t latest = revision_;
     for (const Property& property : properties_)
-        if (property.texture) latest = std::max(latest, property.texture->revision());
+        // One still to come counts once read: a texture's first revision is newer than anything before it.
+        if (property.texture.ready() && property.texture) latest = std::max(latest, property.texture->revision());
     return latest;
 }
 
@@ -59,7 +60,7 @@ void Material::SetFloat(std::string_view name, float value) {
     Find(name, Kind::Float).value = glm::vec4(value, 0, 0, 0);
 }
 void Material::SetVector(std::string_view name, const glm::vec4& value) { Find(name, Kind::Vector).value = value; }
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+void Material::SetTexture(std::string_view name, SpriteTexture texture) {
     Find(name, Kind::Texture).texture = std::move(texture);
 }
 void Material::SetTextureOffset(std::string_view name, glm::vec2 offset) {
@@ -79,7 +80,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     const Property* property = Lookup(name);
-    return property ? property->texture : nullptr;
+    return property ? property->texture.shared() : nullptr;
 }
 glm::vec2 Material::GetTextureOffset(std::string_view name) const {
     const Property* property = Lookup(name);

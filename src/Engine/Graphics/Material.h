@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Graphics/Sprite.h"
+
 namespace Engine {
 
 class Shader;
@@ -28,7 +30,8 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetVector(std::string_view name, const glm::vec4& value);
     void SetColor(std::string_view name, const glm::vec4& value) { SetVector(name, value); }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    /// A sprite's texture still to come is read when the material is first drawn with it.
+    void SetTexture(std::string_view name, SpriteTexture texture);
     void SetTextureOffset(std::string_view name, glm::vec2 offset);
     void SetTextureScale(std::string_view name, glm::vec2 scale);
 
@@ -50,7 +53,7 @@ private:
         std::string name;
         Kind kind = Kind::Float;
         glm::vec4 value{0};
-        std::shared_ptr<Texture> texture;
+        SpriteTexture texture;
         glm::vec4 scaleOffset{1, 1, 0, 0};
         int location = -1;
         unsigned int type = 0;

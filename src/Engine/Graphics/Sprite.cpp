@@ -1,36 +1,66 @@
 #include "Engine/Graphics/Sprite.h"
 
+#include <SDL_image.h>
+#include <SDL_thread.h>
+
+#include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <exception>
+#include <fstream>
+#include <future>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/FontAsset.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/UI/UIImage.h"
 
 namespace Engine {
 
-SpriteTexture SpriteTexture::Later(Reader reader) {
+SpriteTexture SpriteTexture::Later(Reader reader, Starter ahead, glm::ivec2 size) {
     SpriteTexture texture;
-    texture.reader_ = std::move(reader);
+    texture.later_ = std::make_shared<Pending>(Pending{nullptr, std::move(reader), std::move(ahead), size});
     return texture;
 }
 
 const std::shared_ptr<Texture>& SpriteTexture::shared() const {
-    if (reader_) {
+    if (!later_) return texture_;
+    if (later_->reader) {
         // Cleared first: a reader that throws is not asked again either.
-        Reader reader = std::exchange(reader_, nullptr);
-        texture_ = reader();
+        Reader reader = std::exchange(later_->reader, nullptr);
+        later_->ahead = nullptr;
+        later_->texture = reader();
     }
-    return texture_;
+    return later_->texture;
+}
+
+glm::ivec2 SpriteTexture::size() const {
+    if (!ready() && later_->size.x > 0 && later_->size.y > 0) return later_->size;
+    const std::shared_ptr<Texture>& texture = shared();
+    return texture ? texture->size() : glm::ivec2(0);
+}
+
+void SpriteTexture::ReadAhead() const {
+    if (later_ && later_->reader && later_->ahead) later_->ahead();
 }
 
 glm::vec4 Sprite::uvRect() const {
-    if (!texture) return {0, 0, 1, 1};
-    float w = float(texture->width()), h = float(texture->height());
+    // From the page's size alone: laying a sprite out does not decode its page.
+    const glm::ivec2 page = texture.size();
+    if (page.x <= 0 || page.y <= 0) return {0, 0, 1, 1};
+    float w = float(page.x), h = float(page.y);
     return {float(rect.x) / w, 1.0f - float(rect.y + rect.w) / h, float(rect.x + rect.z) / w, 1.0f - float(rect.y) / h};
 }
 
@@ -44,7 +74,163 @@ Image Sprite::Read() const {
 }
 
 namespace {
+
 constexpr std::size_t kRecentPages = 4;
+// Frames that a page decoded ahead waits for its first use before its pixels are let go.
+constexpr std::uint64_t kFramesAhead = 2;
+// A page is kept premultiplied, as the renderer blends.
+constexpr TextureOptions kPremultipliedPage{.premultiply = false};
+
+// A page's decoding, shared by the worker doing it and the runtime waiting for it.
+struct Decode {
+    std::string path;
+    std::promise<Image> pixels;
+};
+
+// At most this many pages decode at once: each holds a whole page of pixels, twice while it is converted.
+constexpr int kMaxWorkers = 3;
+
+// The pages waiting for a worker, and the workers running. A worker takes pages until none is left, then ends; the
+// runtime that started them waits for them before it goes.
+struct Workers {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::deque<std::weak_ptr<Decode>> queue;  // one let go before its turn is skipped
+    int running = 0;
+
+    void Add(const std::shared_ptr<Decode>& decode) {
+        std::lock_guard lock(mutex);
+        queue.push_back(decode);
+        if (running >= kMaxWorkers) return;
+        ++running;
+        std::thread([this] { Work(); }).detach();
+    }
+
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Decode> next;
+            {
+                std::lock_guard lock(mutex);
+                while (!next && !queue.empty()) {
+                    next = queue.front().lock();
+                    queue.pop_front();
+                }
+                if (!next) {
+                    --running;
+                    done.notify_all();
+                    return;
+                }
+            }
+            try {
+                Image pixels = Image::Load(next->path);
+                pixels.Premultiply();
+                next->pixels.set_value(std::move(pixels));
+            } catch (...) {
+                next->pixels.set_exception(std::current_exception());
+            }
+            // What SDL keeps for this thread (the text of its last error) would outlive it: SDL did not make it.
+            SDL_TLSCleanup();
+        }
+    }
+
+    void Wait() {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return running == 0; });
+    }
+};
+
+Workers& PageWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+// The pages being decoded on workers for the runtime's frames, by file. The pixels of one that nothing takes
+// within kFramesAhead frames go, so that a page decoded for a picture hidden at once costs nothing for long.
+class PagesAhead {
+public:
+    explicit PagesAhead(Runtime& runtime) : runtime_(runtime) {
+        // Set up here, on the main thread, so that the workers only decode.
+        IMG_Init(IMG_INIT_PNG);
+        hook_ = runtime_.AddHook(Runtime::Phase::Draw, [this] {
+            std::erase_if(coming_,
+                          [this](const auto& c) { return c.second.frame + kFramesAhead <= runtime_.frameCount(); });
+        });
+    }
+    ~PagesAhead() {
+        runtime_.RemoveHook(hook_);
+        coming_.clear();
+        PageWorkers().Wait();
+    }
+
+    /// Starts decoding the page at `path` unless it is on its way already.
+    void Start(const std::string& path) {
+        if (coming_.contains(path)) return;
+        auto decode = std::make_shared<Decode>();
+        decode->path = path;
+        coming_[path] = {decode, decode->pixels.get_future(), runtime_.frameCount()};
+        PageWorkers().Add(decode);
+    }
+
+    /// The pixels of the page at `path` when it is being decoded ahead; taking them ends the wait for its use.
+    std::optional<std::future<Image>> Take(const std::string& path) {
+        auto found = coming_.find(path);
+        if (found == coming_.end()) return std::nullopt;
+        std::future<Image> pixels = std::move(found->second.pixels);
+        // Its turn may not have come: kept for the worker while the pixels are awaited.
+        std::shared_ptr<Decode> decode = std::move(found->second.decode);
+        coming_.erase(found);
+        pixels.wait();
+        return pixels;
+    }
+
+private:
+    struct Coming {
+        std::shared_ptr<Decode> decode;
+        std::future<Image> pixels;
+        std::uint64_t frame = 0;  // when it was started
+    };
+    Runtime& runtime_;
+    int hook_ = 0;
+    std::map<std::string, Coming> coming_;
+};
+
+// The size a PNG file's header gives, or zero when it is not a PNG that can be read.
+glm::ivec2 PngSize(const std::string& path) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kHeaderBytes = 24;  // the signature, the first chunk's length and type, width and height
+    unsigned char header[kHeaderBytes] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) return {0, 0};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR")
+        return {0, 0};
+    auto bigEndian = [&](int at) {
+        return int(std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+                   std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]));
+    };
+    const int width = bigEndian(16), height = bigEndian(20);
+    return width > 0 && height > 0 ? glm::ivec2(width, height) : glm::ivec2(0);
+}
+
+void ReadAhead(const Sprite* sprite) {
+    if (sprite) sprite->texture.ReadAhead();
+}
+
+}  // namespace
+
+void ReadPagesAhead(const std::vector<Object*>& objects) {
+    for (const Object* o : objects) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
+                ReadAhead(r->sprite.get());
+            else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()))
+                ReadAhead(m->sprite.get());
+            else if (auto* i = dynamic_cast<const UIImage*>(c.get()))
+                ReadAhead(i->sprite.get());
+        }
+    }
 }
 
 void RegisterGraphicsLoaders(Catalogue& catalogue) {
@@ -53,6 +239,7 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
     struct Pages {
         std::map<std::string, std::weak_ptr<Texture>> live;
         std::deque<std::shared_ptr<Texture>> recent;  // the most recent first
+        std::map<std::string, glm::ivec2> sizes;      // from the files' headers
     };
     auto pages = std::make_shared<Pages>();
     catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
@@ -62,7 +249,11 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             std::shared_ptr<Texture> page = pages->live[path].lock();
             if (!page) {
                 try {
-                    page = Texture::Create(Image::Load(path));
+                    Runtime* runtime = Runtime::TryCurrent();
+                    PagesAhead* ahead = runtime ? runtime->FindSystem<PagesAhead>() : nullptr;
+                    std::optional<std::future<Image>> pixels = ahead ? ahead->Take(path) : std::nullopt;
+                    page = pixels ? Texture::Create(pixels->get(), kPremultipliedPage)
+                                  : Texture::Create(Image::Load(path));
                 } catch (const std::exception& e) {
                     Log::Error("Cannot load {}: {}", address, e.what());
                     return nullptr;
@@ -76,8 +267,15 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
         };
         auto s = std::make_shared<Sprite>();
         const Node* r = l.data.Find("rect");
+        auto startPage = [pages, path] {
+            auto live = pages->live.find(path);
+            if (live != pages->live.end() && !live->second.expired()) return;
+            if (Runtime* runtime = Runtime::TryCurrent()) runtime->System<PagesAhead>().Start(path);
+        };
         if (r) {
-            s->texture = SpriteTexture::Later(std::move(readPage));
+            auto size = pages->sizes.find(path);
+            if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
+            s->texture = SpriteTexture::Later(std::move(readPage), std::move(startPage), size->second);
         } else {
             // A picture of its own: its size is its page's.
             s->texture = readPage();

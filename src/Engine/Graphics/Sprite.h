@@ -15,17 +15,20 @@ namespace Engine {
 class Texture;
 
 /// The texture of a sprite: given at once, or read from its page the first time it is asked for, so that a page
-/// whose pictures are never shown (a panel that stays closed) is never decoded. Reads as set while it can still be
-/// read, including whether there is one.
+/// whose pictures are never shown (a panel that stays closed) is never decoded. Copies share the reading: the page
+/// is read (or fails) once for all of them. Reads as set while it can still be read, including whether there is one.
 class SpriteTexture {
 public:
     using Reader = std::function<std::shared_ptr<Texture>()>;
+    using Starter = std::function<void()>;
 
     SpriteTexture() = default;
     SpriteTexture(std::nullptr_t) {}
     SpriteTexture(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
     /// Reads the texture through `reader` on first use; a reader that fails (returns null) is not asked again.
-    static SpriteTexture Later(Reader reader);
+    /// `ahead`, when given, starts the slow part of the reading on a worker (see ReadAhead); `size`, when known
+    /// beforehand, answers size() until then.
+    static SpriteTexture Later(Reader reader, Starter ahead = {}, glm::ivec2 size = {0, 0});
 
     /// The texture, read now if it is still to come; null when there is none.
     const std::shared_ptr<Texture>& shared() const;
@@ -34,12 +37,23 @@ public:
     Texture& operator*() const { return *get(); }
     operator const std::shared_ptr<Texture>&() const { return shared(); }
     explicit operator bool() const { return bool(shared()); }
+    /// The texture's size in pixels, without reading it when that is known beforehand; zero without a texture.
+    glm::ivec2 size() const;
     /// Whether the texture has been read (or was given).
-    bool ready() const { return !reader_; }
+    bool ready() const { return !later_ || !later_->reader; }
+    /// Starts decoding a texture still to come on a worker, so that its first use waits only for what is left.
+    /// Does nothing for one already read.
+    void ReadAhead() const;
 
 private:
-    mutable std::shared_ptr<Texture> texture_;
-    mutable Reader reader_;
+    struct Pending {
+        std::shared_ptr<Texture> texture;
+        Reader reader;
+        Starter ahead;
+        glm::ivec2 size{0};
+    };
+    std::shared_ptr<Texture> texture_;  // a texture given at once
+    std::shared_ptr<Pending> later_;    // one read on first use
 };
 
 /// A picture on an atlas page: a rectangle of a texture with a pivot, at a number of pixels a unit.
@@ -75,6 +89,11 @@ template <>
 struct AssetTypeName<SpriteAtlas> {
     static constexpr const char* value = "SpriteAtlas";
 };
+
+class Object;
+/// Starts decoding on workers the pages that the active sprite renderers, masks and images among `objects` will
+/// draw, all at once. A page decoded ahead waits a frame for its first use: one that nothing draws by then is let go.
+void ReadPagesAhead(const std::vector<Object*>& objects);
 
 class Catalogue;
 /// Teaches the catalogue to load sprites, atlases and fonts.

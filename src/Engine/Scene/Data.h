@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class Object;
 class Scene;
 
 /// What a load of scene or template data needs from outside: templates and assets by name.
@@ -21,6 +22,9 @@ struct LoadEnvironment {
     std::function<std::shared_ptr<const Node>(const std::string& name)> findTemplate;
     /// The asset of `type` whose address contains `name`, or null.
     std::function<std::shared_ptr<Asset>(const std::string& type, const std::string& name)> loadAsset;
+    /// Given the objects of a tree just built, before any of their components wakes (to start reading what they
+    /// will draw, say).
+    std::function<void(const std::vector<Object*>& built)> beforeAwake;
 };
 
 /// The state of one load: where references resolve from, and the work left until the tree is complete.

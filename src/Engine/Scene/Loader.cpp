@@ -165,6 +165,7 @@ public:
 
     /// Awake for every new component in tree order, then OnEnable, then a place in the start queue.
     void Awaken() {
+        if (env.beforeAwake) env.beforeAwake(created);
         Runtime& rt = Runtime::Current();
         std::vector<Component*> all;
         for (Object* o : created)

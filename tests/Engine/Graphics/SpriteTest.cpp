@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "Engine/Assets/Catalogue.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/GraphicsFixture.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/TempFolder.h"
+#include "Engine/Scene/Object.h"
 
 namespace Engine::Testing {
 namespace {
@@ -33,6 +37,15 @@ protected:
 
     std::shared_ptr<Sprite> Load(const std::string& name) { return catalogue_.LoadNow<Sprite>(name); }
 
+    // An object drawing `sprite`, made active or not.
+    Object* Drawing(const std::shared_ptr<Sprite>& sprite, bool active) {
+        Object* o = Object::Create("Drawing");
+        o->AddComponent<SpriteRenderer>()->sprite = sprite;
+        o->SetActive(active);
+        return o;
+    }
+
+    Runtime runtime_;  // pages read ahead wait on its frames
     TempFolder folder_;
     Catalogue catalogue_;
     std::vector<std::string> errors_;
@@ -69,6 +82,77 @@ TEST_F(SpriteAssetTest, APageThatCannotBeReadIsLoggedOnceAndLeavesTheSpriteWitho
     EXPECT_EQ(a->texture.get(), nullptr);
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("Assets/art/a.png"), std::string::npos);
+}
+
+TEST_F(SpriteAssetTest, APageReadAheadIsTheSamePictureAsOneReadOnFirstUse) {
+    Image page(kPageSide, kPageSide);
+    page.Set(5, 6, {200, 100, 50, 128});  // half covered: stored premultiplied either way
+    page.Save((folder_ / "pages/p.png").string());
+    auto a = Load("a.png"), b = Load("b.png");
+    ASSERT_TRUE(a && b);
+    Image expected = page;
+    expected.Premultiply();
+
+    ReadPagesAhead({Drawing(a, true)});
+    EXPECT_FALSE(a->texture.ready());
+    ASSERT_TRUE(a->texture);
+    EXPECT_EQ(a->texture->Read(), expected);
+    EXPECT_EQ(a->texture.get(), b->texture.get());
+
+    // Let go after two frames unused, the page is read on first use as before.
+    Catalogue other;
+    other.Open(folder_.Path().string());
+    RegisterGraphicsLoaders(other);
+    auto c = other.LoadNow<Sprite>("a.png");
+    ReadPagesAhead({Drawing(c, true)});
+    for (int frame = 0; frame < 3; ++frame) runtime_.Frame(1.0f / 60);
+    ASSERT_TRUE(c->texture);
+    EXPECT_EQ(c->texture->Read(), expected);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SpriteAssetTest, LayingOutAndHandingATextureToAMaterialReadNoPageUntilItIsDrawn) {
+    Image(kPageSide, kPageSide).Save((folder_ / "pages/p.png").string());
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    // The page's size comes from its file's header.
+    EXPECT_EQ(a->uvRect(), glm::vec4(0, 0.5f, 0.5f, 1));
+    EXPECT_EQ(a->texture.size(), glm::ivec2(kPageSide));
+    Material material(nullptr);
+    material.SetTexture("_MainTex", a->texture);
+    material.revision();
+    EXPECT_FALSE(a->texture.ready());
+    // Taken through the material, the texture is the sprite's too.
+    ASSERT_TRUE(material.GetTexture("_MainTex"));
+    EXPECT_TRUE(a->texture.ready());
+    EXPECT_EQ(material.GetTexture("_MainTex").get(), a->texture.get());
+}
+
+TEST_F(SpriteAssetTest, APageThatFailsWhenReadAheadIsLoggedOnceForTheSpriteAndWhatSharesItsTexture) {
+    std::ofstream(folder_ / "pages/p.png") << "not a picture";
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    Material material(nullptr);
+    material.SetTexture("_MainTex", a->texture);
+    ReadPagesAhead({Drawing(a, true)});
+    EXPECT_EQ(material.GetTexture("_MainTex"), nullptr);
+    EXPECT_FALSE(a->texture);
+    EXPECT_EQ(a->uvRect(), glm::vec4(0, 0, 1, 1));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("Assets/art/a.png"), std::string::npos);
+}
+
+TEST_F(SpriteAssetTest, ThePagesOfHiddenPicturesAreNotReadAhead) {
+    auto a = Load("a.png");
+    ASSERT_TRUE(a);
+    ReadPagesAhead({Drawing(a, false)});
+    // Written only now: a page read ahead would most likely have found no file.
+    Image page(kPageSide, kPageSide);
+    page.Set(1, 1, {0, 255, 0, 255});
+    page.Save((folder_ / "pages/p.png").string());
+    ASSERT_TRUE(a->texture);
+    EXPECT_EQ(a->texture->Read().At(1, 1), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_TRUE(errors_.empty());
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ children:
     EXPECT_EQ(r->peers[0].get(), sink);
 }
 
+TEST_F(Loading, TheEnvironmentSeesEveryObjectBuiltBeforeAnyComponentWakes) {
+    Recorder::journal.clear();
+    std::vector<std::string> seen;
+    env.beforeAwake = [&](const std::vector<Object*>& built) {
+        for (Object* o : built) seen.push_back(o->name());
+        seen.push_back(std::to_string(Recorder::journal.size()) + " awake");
+    };
+    Load(R"(
+name: Game
+components: {Recorder: {label: root}}
+children: [{name: Hidden, active: false, components: {Recorder: {label: hidden}}}]
+)");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Game", "Hidden", "0 awake"}));
+    EXPECT_FALSE(Recorder::journal.empty());
+}
+
 TEST_F(Loading, TemplatesNestWithOverridesAndRepeatOnAGrid) {
     AddTemplate("Assets/templates/kit/item.prefab", R"(
 name: Item
