@@ -43,7 +43,18 @@ std::size_t& TotalHistoryBytes() {
     return bytes;
 }
 
-std::size_t BytesOf(const RenderTarget& target) { return std::size_t(target.width()) * target.height() * 4; }
+constexpr int kDabEdge = 1;  // pixels around a dab's square that its edge may still touch
+
+std::size_t BytesOf(const std::shared_ptr<RenderTarget>& pixels) {
+    return pixels ? std::size_t(pixels->width()) * std::size_t(pixels->height()) * 4 : 0;
+}
+
+PixelRect WholeOf(const RenderTarget& target) { return {0, 0, target.width(), target.height()}; }
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
 
 glm::mat4 PixelProjection(glm::ivec2 size) { return glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f); }
 
@@ -69,7 +80,8 @@ void CopyInto(RenderTarget& target, const Texture& source, const glm::vec4& uvRe
 PaintLayer::PaintLayer() { Layers().push_back(this); }
 
 PaintLayer::~PaintLayer() {
-    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    for (State& s : states_) DropState(s);
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
     std::erase(Layers(), this);
 }
 
@@ -120,9 +132,12 @@ void PaintLayer::Init() {
         renderer->material = material;
         if (shaderTextureName != "_MainTex") material->SetTexture(shaderTextureName, canvas_->texture());
     }
-    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    for (State& s : states_) DropState(s);
     states_.clear();
     current_ = -1;
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
+    unrecorded_.reset();
+    unrecordedRect_ = {};
     strokes_.clear();
     dabs_.clear();
     lastDrawn_ = {};
@@ -252,10 +267,10 @@ void PaintLayer::Render() {
     PaintController& controller = PaintController::Get();
     if (current_ < 0 && maxRecordedStates > 0) {
         // The picture before the first paint, so that the first stroke can be undone.
-        states_.push_back({Snapshot(), ++StateSequence()});
-        TotalHistoryBytes() += BytesOf(*canvas_);
+        states_.push_back({{}, nullptr, ++StateSequence()});
         current_ = 0;
     }
+    if (current_ >= 0) KeepUnpainted(DabBounds());
     if (pattern.usePattern && pattern.pattern && pattern.pattern->texture) {
         if (!patternMaterial_) patternMaterial_ = std::make_shared<Material>(controller.patternShader());
         const Sprite& p = *pattern.pattern;
@@ -351,14 +366,55 @@ Image PaintLayer::GetResultTexture(const PixelRect& region) const {
     return pixels;
 }
 
-std::shared_ptr<RenderTarget> PaintLayer::Snapshot() const {
-    auto copy = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
-    copy->CopyFrom(*canvas_);
-    return copy;
+PixelRect PaintLayer::DabBounds() const {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Dab& dab : dabs_) {
+        low = glm::min(low, dab.centre - dab.radius);
+        high = glm::max(high, dab.centre + dab.radius);
+    }
+    // Picture pixels, row 0 at the bottom; clamped before they become whole numbers.
+    const glm::vec2 size(canvas_->size());
+    const glm::ivec2 from(glm::floor(glm::clamp(low - float(kDabEdge), glm::vec2(0), size)));
+    const glm::ivec2 to(glm::ceil(glm::clamp(high + float(kDabEdge), glm::vec2(0), size)));
+    if (to.x <= from.x || to.y <= from.y) return {};
+    return {from.x, canvas_->height() - to.y, to.x - from.x, to.y - from.y};
 }
 
-void PaintLayer::Restore(const RenderTarget& from) {
-    canvas_->CopyFrom(from);
+void PaintLayer::KeepUnpainted(const PixelRect& touched) {
+    if (touched.width <= 0 || touched.height <= 0) return;
+    if (unrecorded_ && Holds(unrecordedRect_, touched)) return;
+    const PixelRect grown = unrecorded_ ? Union(unrecordedRect_, touched) : touched;
+    // Outside what is kept already, nothing has been painted since the state the canvas shows.
+    auto kept = std::make_shared<RenderTarget>(grown.width, grown.height);
+    kept->CopyFrom(*canvas_->texture(), grown);
+    if (unrecorded_) {
+        kept->CopyFrom(*unrecorded_->texture(), WholeOf(*unrecorded_),
+                       {unrecordedRect_.x - grown.x, unrecordedRect_.y - grown.y});
+    }
+    TotalHistoryBytes() += BytesOf(kept);
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
+    unrecorded_ = std::move(kept);
+    unrecordedRect_ = grown;
+}
+
+void PaintLayer::DropUnrecorded() {
+    if (unrecorded_) {
+        canvas_->CopyFrom(*unrecorded_->texture(), WholeOf(*unrecorded_), {unrecordedRect_.x, unrecordedRect_.y});
+        TotalHistoryBytes() -= BytesOf(unrecorded_);
+    }
+    unrecorded_.reset();
+    unrecordedRect_ = {};
+}
+
+void PaintLayer::Exchange(State& state) {
+    if (!state.pixels) return;
+    auto other = std::make_shared<RenderTarget>(state.rect.width, state.rect.height);
+    other->CopyFrom(*canvas_->texture(), state.rect);
+    canvas_->CopyFrom(*state.pixels->texture(), WholeOf(*state.pixels), {state.rect.x, state.rect.y});
+    state.pixels = std::move(other);
+}
+
+void PaintLayer::Restored() {
     paintedSinceCopy_ = true;
     lastDrawn_ = {};
     dabs_.clear();
@@ -369,11 +425,18 @@ void PaintLayer::Restore(const RenderTarget& from) {
 void PaintLayer::Record() {
     if (!dirty_ || !canvas_ || maxRecordedStates <= 0) return;
     while (int(states_.size()) > current_ + 1) {
-        TotalHistoryBytes() -= BytesOf(*states_.back().picture);
+        DropState(states_.back());
         states_.pop_back();
     }
-    states_.push_back({Snapshot(), ++StateSequence()});
-    TotalHistoryBytes() += BytesOf(*canvas_);
+    if (states_.empty()) {
+        // Painted before there was a history: what the canvas shows now is where it starts.
+        TotalHistoryBytes() -= BytesOf(unrecorded_);
+        states_.push_back({{}, nullptr, ++StateSequence()});
+    } else {
+        states_.push_back({unrecordedRect_, std::move(unrecorded_), ++StateSequence()});
+    }
+    unrecorded_.reset();
+    unrecordedRect_ = {};
     current_ = int(states_.size()) - 1;
     dirty_ = false;
     // The state the canvas shows counts as one; undo steps are the ones before it.
@@ -381,9 +444,16 @@ void PaintLayer::Record() {
     TrimHistory();
 }
 
+void PaintLayer::DropState(State& state) {
+    TotalHistoryBytes() -= BytesOf(state.pixels);
+    state.pixels.reset();
+}
+
 void PaintLayer::DropOldestState() {
-    TotalHistoryBytes() -= BytesOf(*states_.front().picture);
+    // The second state becomes the first: the picture before any step that is left, which keeps nothing.
     states_.pop_front();
+    DropState(states_.front());
+    states_.front().rect = {};
     --current_;
 }
 
@@ -409,7 +479,7 @@ void PaintLayer::TrimHistory() {
         }
         if (!oldest) return;
         if (redo) {
-            TotalHistoryBytes() -= BytesOf(*oldest->states_.back().picture);
+            oldest->DropState(oldest->states_.back());
             oldest->states_.pop_back();
         } else {
             oldest->DropOldestState();
@@ -422,14 +492,18 @@ bool PaintLayer::CanRedo() const { return current_ >= 0 && current_ + 1 < int(st
 
 void PaintLayer::Undo() {
     if (!CanUndo()) return;
+    DropUnrecorded();
+    Exchange(states_[std::size_t(current_)]);
     --current_;
-    Restore(*states_[std::size_t(current_)].picture);
+    Restored();
 }
 
 void PaintLayer::Redo() {
     if (!CanRedo()) return;
+    DropUnrecorded();
     ++current_;
-    Restore(*states_[std::size_t(current_)].picture);
+    Exchange(states_[std::size_t(current_)]);
+    Restored();
 }
 
 void PaintLayer::Describe(Type<PaintLayer>& type) {
