@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Engine/Core/Log.h"
@@ -47,6 +48,60 @@ constexpr int kDabEdge = 1;  // pixels around a dab's square that its edge may s
 
 std::size_t BytesOf(const std::shared_ptr<RenderTarget>& pixels) {
     return pixels ? std::size_t(pixels->width()) * std::size_t(pixels->height()) * 4 : 0;
+}
+
+std::size_t BytesOf(const std::vector<std::uint32_t>& packed) { return packed.size() * sizeof(std::uint32_t); }
+
+// Packed pixels are a list of runs, each a word that counts its pixels and what it counts: with kRepeated set,
+// one pixel that repeats, else that many pixels as they are. What is painted or left alone lies in long runs of
+// one colour; soft edges and patterns cost a word more than their pixels. A canvas holds far fewer pixels than
+// the count's bits can say.
+constexpr std::uint32_t kRepeated = 1u << 31;
+constexpr std::size_t kShortestRepeat = 3;  // pixels: a shorter run costs no more as it is
+
+std::vector<std::uint32_t> Pack(const Image& image) {
+    const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
+    std::vector<std::uint32_t> pixels(count);
+    std::memcpy(pixels.data(), image.data(), count * sizeof(std::uint32_t));
+    std::vector<std::uint32_t> packed;
+    std::size_t plain = 0;  // where the pixels waiting to go as they are begin
+    auto flush = [&](std::size_t end) {
+        if (end == plain) return;
+        packed.push_back(std::uint32_t(end - plain));
+        packed.insert(packed.end(), pixels.begin() + std::ptrdiff_t(plain), pixels.begin() + std::ptrdiff_t(end));
+    };
+    for (std::size_t i = 0; i < count;) {
+        std::size_t run = 1;
+        while (i + run < count && pixels[i + run] == pixels[i]) ++run;
+        if (run >= kShortestRepeat) {
+            flush(i);
+            packed.push_back(kRepeated | std::uint32_t(run));
+            packed.push_back(pixels[i]);
+            plain = i + run;
+        }
+        i += run;
+    }
+    flush(count);
+    packed.shrink_to_fit();
+    return packed;
+}
+
+Image Unpack(const std::vector<std::uint32_t>& packed, int width, int height) {
+    Image image(width, height);
+    std::uint8_t* to = image.data();
+    for (std::size_t at = 0; at < packed.size();) {
+        const std::uint32_t word = packed[at++];
+        const std::size_t count = word & ~kRepeated;
+        if (word & kRepeated) {
+            const std::uint32_t pixel = packed[at++];
+            for (std::size_t k = 0; k < count; ++k, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
+        } else {
+            std::memcpy(to, packed.data() + at, count * sizeof(std::uint32_t));
+            to += count * sizeof(std::uint32_t);
+            at += count;
+        }
+    }
+    return image;
 }
 
 PixelRect WholeOf(const RenderTarget& target) { return {0, 0, target.width(), target.height()}; }
@@ -267,7 +322,7 @@ void PaintLayer::Render() {
     PaintController& controller = PaintController::Get();
     if (current_ < 0 && maxRecordedStates > 0) {
         // The picture before the first paint, so that the first stroke can be undone.
-        states_.push_back({{}, nullptr, ++StateSequence()});
+        states_.push_back({{}, {}, ++StateSequence()});
         current_ = 0;
     }
     if (current_ >= 0) KeepUnpainted(DabBounds());
@@ -407,10 +462,14 @@ void PaintLayer::DropUnrecorded() {
 }
 
 void PaintLayer::Exchange(State& state) {
-    if (!state.pixels) return;
-    auto other = std::make_shared<RenderTarget>(state.rect.width, state.rect.height);
-    other->CopyFrom(*canvas_->texture(), state.rect);
-    canvas_->CopyFrom(*state.pixels->texture(), WholeOf(*state.pixels), {state.rect.x, state.rect.y});
+    if (state.rect.width <= 0 || state.rect.height <= 0) return;
+    std::vector<std::uint32_t> other = Pack(canvas_->ReadPixels(state.rect));
+    // Through a texture of the rectangle's own: one that uploads part of itself keeps a buffer of that size.
+    const auto back = Texture::Create(Unpack(state.pixels, state.rect.width, state.rect.height),
+                                      {.filter = TextureFilter::Nearest, .premultiply = false});
+    canvas_->CopyFrom(*back, {0, 0, state.rect.width, state.rect.height}, {state.rect.x, state.rect.y});
+    TotalHistoryBytes() += BytesOf(other);
+    TotalHistoryBytes() -= BytesOf(state.pixels);
     state.pixels = std::move(other);
 }
 
@@ -430,11 +489,14 @@ void PaintLayer::Record() {
     }
     if (states_.empty()) {
         // Painted before there was a history: what the canvas shows now is where it starts.
-        TotalHistoryBytes() -= BytesOf(unrecorded_);
-        states_.push_back({{}, nullptr, ++StateSequence()});
+        states_.push_back({{}, {}, ++StateSequence()});
     } else {
-        states_.push_back({unrecordedRect_, std::move(unrecorded_), ++StateSequence()});
+        State state{unrecordedRect_, {}, ++StateSequence()};
+        if (unrecorded_) state.pixels = Pack(unrecorded_->ReadPixels());
+        TotalHistoryBytes() += BytesOf(state.pixels);
+        states_.push_back(std::move(state));
     }
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
     unrecorded_.reset();
     unrecordedRect_ = {};
     current_ = int(states_.size()) - 1;
@@ -446,7 +508,7 @@ void PaintLayer::Record() {
 
 void PaintLayer::DropState(State& state) {
     TotalHistoryBytes() -= BytesOf(state.pixels);
-    state.pixels.reset();
+    state.pixels = {};
 }
 
 void PaintLayer::DropOldestState() {

@@ -147,10 +147,11 @@ private:
     };
     /// A recorded step: the rectangle of the canvas it painted (top-left corner given) and that rectangle's pixels
     /// on the other side of the step, as they were before it while the canvas shows it and as they were after it
-    /// once it is undone. The first state of a layer is the picture before any step, and keeps nothing.
+    /// once it is undone, packed in runs. The first state of a layer is the picture before any step, and keeps
+    /// nothing.
     struct State {
         PixelRect rect;
-        std::shared_ptr<RenderTarget> pixels;
+        std::vector<std::uint32_t> pixels;
         std::uint64_t sequence = 0;
     };
 

@@ -244,8 +244,8 @@ TEST_F(PaintLayerTest, UndoMemoryIsBounded) {
 
 TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     // Every recorded picture is read back whole as it is recorded; walking the history must show each again,
-    // pixel for pixel, whatever its steps painted: strokes, one across the edge, a blended colour, a fill grown
-    // over frames with recording off, a stroke that lies wholly outside the page.
+    // pixel for pixel, whatever its steps painted: strokes, one across the edge, a blended colour, a pattern, a
+    // fill grown over frames with recording off, a stroke that lies wholly outside the page.
     PaintLayer* layer = MakeLayer(48);
     layer->maxRecordedStates = 64;
     std::vector<Image> recorded = {layer->GetResultTexture()};
@@ -275,6 +275,14 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     layer->brush.color = {0, 1, 0, 0.5f};
     Stroke(*layer, {10, 30}, {40, 30});
     record();
+    Image tile(2, 1);
+    tile.Set(0, 0, {0, 255, 0, 255});
+    tile.Set(1, 0, {0, 0, 255, 255});
+    layer->brush.color = {1, 1, 1, 1};
+    layer->pattern = {true, SpriteOf(tile), glm::vec2(1)};
+    Stroke(*layer, {30, 10}, {30, 40});  // no two pixels alike in a row
+    record();
+    layer->pattern = {};
     layer->paintMode = PaintMode::Default;
     layer->SetRecording(false);
     for (float size : {0.02f, 0.05f, 0.1f, 0.16f}) {
