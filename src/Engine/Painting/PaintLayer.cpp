@@ -52,63 +52,84 @@ std::size_t BytesOf(const std::shared_ptr<RenderTarget>& pixels) {
 
 std::size_t BytesOf(const std::vector<std::uint32_t>& packed) { return packed.size() * sizeof(std::uint32_t); }
 
-// Packed pixels are a list of runs, each a word that counts its pixels and what it counts: with kRepeated set,
-// one pixel that repeats, else that many pixels as they are. What is painted or left alone lies in long runs of
-// one colour; soft edges and patterns cost a word more than their pixels. A canvas holds far fewer pixels than
-// the count's bits can say.
-constexpr std::uint32_t kRepeated = 1u << 31;
-constexpr std::size_t kShortestRepeat = 3;  // pixels: a shorter run costs no more as it is
-
-std::vector<std::uint32_t> Pack(const Image& image) {
-    const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
-    std::vector<std::uint32_t> pixels(count);
-    std::memcpy(pixels.data(), image.data(), count * sizeof(std::uint32_t));
-    std::vector<std::uint32_t> packed;
-    std::size_t plain = 0;  // where the pixels waiting to go as they are begin
-    auto flush = [&](std::size_t end) {
-        if (end == plain) return;
-        packed.push_back(std::uint32_t(end - plain));
-        packed.insert(packed.end(), pixels.begin() + std::ptrdiff_t(plain), pixels.begin() + std::ptrdiff_t(end));
-    };
-    for (std::size_t i = 0; i < count;) {
-        std::size_t run = 1;
-        while (i + run < count && pixels[i + run] == pixels[i]) ++run;
-        if (run >= kShortestRepeat) {
-            flush(i);
-            packed.push_back(kRepeated | std::uint32_t(run));
-            packed.push_back(pixels[i]);
-            plain = i + run;
-        }
-        i += run;
-    }
-    flush(count);
-    packed.shrink_to_fit();
-    return packed;
-}
-
-Image Unpack(const std::vector<std::uint32_t>& packed, int width, int height) {
-    Image image(width, height);
-    std::uint8_t* to = image.data();
-    for (std::size_t at = 0; at < packed.size();) {
-        const std::uint32_t word = packed[at++];
-        const std::size_t count = word & ~kRepeated;
-        if (word & kRepeated) {
-            const std::uint32_t pixel = packed[at++];
-            for (std::size_t k = 0; k < count; ++k, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
-        } else {
-            std::memcpy(to, packed.data() + at, count * sizeof(std::uint32_t));
-            to += count * sizeof(std::uint32_t);
-            at += count;
-        }
-    }
-    return image;
-}
-
 PixelRect WholeOf(const RenderTarget& target) { return {0, 0, target.width(), target.height()}; }
 
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Packed pixels are a list of runs, each a word that counts its pixels and what it counts: with kRepeated set,
+// one pixel that repeats, else that many pixels as they are. What is painted or left alone lies in long runs of
+// one colour; soft edges and patterns cost a word more than their pixels. A rectangle is packed in bands of
+// rows that no run crosses, so that neither packing nor unpacking holds more of it at once than a band.
+constexpr std::uint32_t kRepeated = 1u << 31;
+constexpr std::size_t kShortestRepeat = 3;  // pixels: a shorter run costs no more as it is
+constexpr int kBandRows = 64;
+
+void PackOnto(std::vector<std::uint32_t>& packed, const Image& band) {
+    const std::size_t count = std::size_t(band.width()) * std::size_t(band.height());
+    auto pixel = [from = band.data()](std::size_t i) {
+        std::uint32_t p;
+        std::memcpy(&p, from + i * sizeof p, sizeof p);
+        return p;
+    };
+    std::size_t plain = 0;  // where the pixels waiting to go as they are begin
+    auto flush = [&](std::size_t end) {
+        if (end == plain) return;
+        packed.push_back(std::uint32_t(end - plain));
+        for (std::size_t i = plain; i < end; ++i) packed.push_back(pixel(i));
+    };
+    for (std::size_t i = 0; i < count;) {
+        const std::uint32_t first = pixel(i);
+        std::size_t run = 1;
+        while (i + run < count && pixel(i + run) == first) ++run;
+        if (run >= kShortestRepeat) {
+            flush(i);
+            packed.push_back(kRepeated | std::uint32_t(run));
+            packed.push_back(first);
+            plain = i + run;
+        }
+        i += run;
+    }
+    flush(count);
+}
+
+// A rectangle of a target (top-left corner given), packed.
+std::vector<std::uint32_t> Pack(RenderTarget& target, const PixelRect& rect) {
+    std::vector<std::uint32_t> packed;
+    for (int row = 0; row < rect.height; row += kBandRows) {
+        const int rows = std::min(kBandRows, rect.height - row);
+        PackOnto(packed, target.ReadPixels({rect.x, rect.y + row, rect.width, rows}));
+    }
+    packed.shrink_to_fit();
+    return packed;
+}
+
+// Copies packed pixels into a rectangle of a target (top-left corner given), a band at a time through a texture
+// of the band's size: a texture that is sent part of itself keeps a buffer of that size.
+void Unpack(const std::vector<std::uint32_t>& packed, RenderTarget& target, const PixelRect& rect) {
+    std::size_t at = 0;
+    for (int row = 0; row < rect.height; row += kBandRows) {
+        const int rows = std::min(kBandRows, rect.height - row);
+        Image band(rect.width, rows);
+        std::uint8_t* to = band.data();
+        std::uint8_t* const end = to + std::size_t(band.stride()) * std::size_t(rows);
+        while (to < end && at < packed.size()) {
+            const std::uint32_t word = packed[at++];
+            const std::size_t count = word & ~kRepeated;
+            if (word & kRepeated) {
+                const std::uint32_t pixel = packed[at++];
+                for (std::size_t k = 0; k < count; ++k, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
+            } else {
+                std::memcpy(to, packed.data() + at, count * sizeof(std::uint32_t));
+                to += count * sizeof(std::uint32_t);
+                at += count;
+            }
+        }
+        const auto texture = Texture::Create(std::move(band), {.filter = TextureFilter::Nearest, .premultiply = false});
+        target.CopyFrom(*texture, {0, 0, rect.width, rows}, {rect.x, rect.y + row});
+    }
 }
 
 glm::mat4 PixelProjection(glm::ivec2 size) { return glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f); }
@@ -463,11 +484,8 @@ void PaintLayer::DropUnrecorded() {
 
 void PaintLayer::Exchange(State& state) {
     if (state.rect.width <= 0 || state.rect.height <= 0) return;
-    std::vector<std::uint32_t> other = Pack(canvas_->ReadPixels(state.rect));
-    // Through a texture of the rectangle's own: one that uploads part of itself keeps a buffer of that size.
-    const auto back = Texture::Create(Unpack(state.pixels, state.rect.width, state.rect.height),
-                                      {.filter = TextureFilter::Nearest, .premultiply = false});
-    canvas_->CopyFrom(*back, {0, 0, state.rect.width, state.rect.height}, {state.rect.x, state.rect.y});
+    std::vector<std::uint32_t> other = Pack(*canvas_, state.rect);
+    Unpack(state.pixels, *canvas_, state.rect);
     TotalHistoryBytes() += BytesOf(other);
     TotalHistoryBytes() -= BytesOf(state.pixels);
     state.pixels = std::move(other);
@@ -492,7 +510,7 @@ void PaintLayer::Record() {
         states_.push_back({{}, {}, ++StateSequence()});
     } else {
         State state{unrecordedRect_, {}, ++StateSequence()};
-        if (unrecorded_) state.pixels = Pack(unrecorded_->ReadPixels());
+        if (unrecorded_) state.pixels = Pack(*unrecorded_, WholeOf(*unrecorded_));
         TotalHistoryBytes() += BytesOf(state.pixels);
         states_.push_back(std::move(state));
     }

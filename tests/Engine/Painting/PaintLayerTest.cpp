@@ -246,7 +246,9 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     // Every recorded picture is read back whole as it is recorded; walking the history must show each again,
     // pixel for pixel, whatever its steps painted: strokes, one across the edge, a blended colour, a pattern, a
     // fill grown over frames with recording off, a stroke that lies wholly outside the page.
-    PaintLayer* layer = MakeLayer(48);
+    // A page of several bands of the rows that undo pixels are packed in, drawn at three times the sizes.
+    constexpr float k = 3;
+    PaintLayer* layer = MakeLayer(144, k * 0.03f);
     layer->maxRecordedStates = 64;
     std::vector<Image> recorded = {layer->GetResultTexture()};
     auto record = [&] { recorded.push_back(layer->GetResultTexture()); };
@@ -265,35 +267,35 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
         }
         EXPECT_FALSE(layer->CanRedo());
     };
-    Stroke(*layer, {5, 5}, {30, 12});
+    Stroke(*layer, k * glm::vec2(5, 5), k * glm::vec2(30, 12));
     record();
     layer->brush.color = {0, 0, 1, 1};
-    layer->brush.size = 0.06f;
-    Stroke(*layer, {20, 2}, {47, 40});  // over the right edge
+    layer->brush.size = k * 0.06f;
+    Stroke(*layer, k * glm::vec2(20, 2), k * glm::vec2(47, 40));  // over the right edge
     record();
     layer->paintMode = PaintMode::Additive;
     layer->brush.color = {0, 1, 0, 0.5f};
-    Stroke(*layer, {10, 30}, {40, 30});
+    Stroke(*layer, k * glm::vec2(10, 30), k * glm::vec2(40, 30));
     record();
     Image tile(2, 1);
     tile.Set(0, 0, {0, 255, 0, 255});
     tile.Set(1, 0, {0, 0, 255, 255});
     layer->brush.color = {1, 1, 1, 1};
     layer->pattern = {true, SpriteOf(tile), glm::vec2(1)};
-    Stroke(*layer, {30, 10}, {30, 40});  // no two pixels alike in a row
+    Stroke(*layer, k * glm::vec2(30, 10), k * glm::vec2(30, 40));  // no two pixels alike in a row
     record();
     layer->pattern = {};
     layer->paintMode = PaintMode::Default;
     layer->SetRecording(false);
     for (float size : {0.02f, 0.05f, 0.1f, 0.16f}) {
-        layer->brush.size = size;
-        layer->DrawPoint({24, 24}, 1, 1);
+        layer->brush.size = k * size;
+        layer->DrawPoint(k * glm::vec2(24, 24), 1, 1);
         layer->FinishPainting(1);
     }
     layer->SetRecording(true);
     layer->FinishPainting();
     record();
-    Stroke(*layer, {-40, -40}, {-20, -30});
+    Stroke(*layer, k * glm::vec2(-40, -40), k * glm::vec2(-20, -30));
     record();
     walk("after painting");
 
@@ -302,7 +304,7 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     layer->Undo();
     recorded.resize(recorded.size() - 2);
     layer->brush.color = {1, 1, 0, 1};
-    Stroke(*layer, {2, 40}, {46, 44});
+    Stroke(*layer, k * glm::vec2(2, 40), k * glm::vec2(46, 44));
     record();
     EXPECT_FALSE(layer->CanRedo());
     walk("after painting over an undo");
@@ -310,10 +312,10 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     // Paint not yet recorded goes with an undo, as with a redo: the canvas shows the state it steps to.
     layer->Undo();
     layer->SetRecording(false);
-    Stroke(*layer, {5, 45}, {45, 45});
+    Stroke(*layer, k * glm::vec2(5, 45), k * glm::vec2(45, 45));
     layer->Redo();
     EXPECT_EQ(layer->GetResultTexture(), recorded.back());
-    Stroke(*layer, {5, 20}, {45, 20});
+    Stroke(*layer, k * glm::vec2(5, 20), k * glm::vec2(45, 20));
     layer->Undo();
     EXPECT_EQ(layer->GetResultTexture(), recorded[recorded.size() - 2]);
     layer->SetRecording(true);
@@ -322,7 +324,7 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
 
     // The oldest steps go first, and those left still give back their pictures.
     layer->maxRecordedStates = 2;
-    Stroke(*layer, {40, 2}, {40, 46});
+    Stroke(*layer, k * glm::vec2(40, 2), k * glm::vec2(40, 46));
     record();
     recorded.erase(recorded.begin(), recorded.end() - 3);
     walk("after the oldest went");
