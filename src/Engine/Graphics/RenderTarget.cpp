@@ -103,14 +103,30 @@ void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
     CopyFrom(source, region, {0, 0});
 }
 
-void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region, glm::ivec2 to) {
-    if (source.format() != texture_->format() || region.x < 0 || region.y < 0 || region.width < 0 ||
-        region.height < 0 || region.x + region.width > source.width() || region.y + region.height > source.height() ||
-        to.x < 0 || to.y < 0 || to.x + region.width > width() || to.y + region.height > height()) {
-        throw GraphicsError(fmt::format(
-            "cannot copy {} x {} at ({}, {}) of a {} x {} texture to ({}, {}) of a target of {} x {}", region.width,
-            region.height, region.x, region.y, source.width(), source.height(), to.x, to.y, width(), height()));
+namespace {
+
+void CheckCopy(const Texture& source, const PixelRect& region, glm::ivec2 to, const Texture& target) {
+    if (source.format() != target.format() || region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
+        region.x + region.width > source.width() || region.y + region.height > source.height() || to.x < 0 ||
+        to.y < 0 || to.x + region.width > target.width() || to.y + region.height > target.height()) {
+        throw GraphicsError(
+            fmt::format("cannot copy {} x {} at ({}, {}) of a {} x {} texture to ({}, {}) of a target of {} x {}",
+                        region.width, region.height, region.x, region.y, source.width(), source.height(), to.x, to.y,
+                        target.width(), target.height()));
     }
+}
+
+}  // namespace
+
+void RenderTarget::CopyFrom(const RenderTarget& source, const PixelRect& region, glm::ivec2 to) {
+    CheckCopy(*source.texture_, region, to, *texture_);
+    if (region.width == 0 || region.height == 0) return;
+    BlitFrom(source.framebuffer_, {region.x, source.height() - region.y - region.height}, {region.width, region.height},
+             {to.x, height() - to.y - region.height});
+}
+
+void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region, glm::ivec2 to) {
+    CheckCopy(source, region, to, *texture_);
     if (region.width == 0 || region.height == 0) return;
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);

@@ -49,6 +49,8 @@ public:
     /// Copies a rectangle of a texture of this target's format into this target with its top-left corner at `to`,
     /// as stored, pixel for pixel; throws when either does not hold it.
     void CopyFrom(const Texture& source, const PixelRect& region, glm::ivec2 to);
+    /// The same from another target, read through its own framebuffer.
+    void CopyFrom(const RenderTarget& source, const PixelRect& region, glm::ivec2 to);
 
 private:
     /// Copies `size` pixels from the framebuffer `source` at (left, bottom) to (toLeft, toBottom), in GL's rows.

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/RenderTarget.h"
@@ -52,20 +53,16 @@ std::size_t BytesOf(const std::shared_ptr<RenderTarget>& pixels) {
 
 std::size_t BytesOf(const std::vector<std::uint32_t>& packed) { return packed.size() * sizeof(std::uint32_t); }
 
-PixelRect WholeOf(const RenderTarget& target) { return {0, 0, target.width(), target.height()}; }
-
-bool Holds(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 // Packed pixels are a list of runs, each a word that counts its pixels and what it counts: with kRepeated set,
 // one pixel that repeats, else that many pixels as they are. What is painted or left alone lies in long runs of
-// one colour; soft edges and patterns cost a word more than their pixels. A rectangle is packed in bands of
-// rows that no run crosses, so that neither packing nor unpacking holds more of it at once than a band.
+// one colour; soft edges and patterns cost a word more than their pixels. Pixels are packed and unpacked some
+// rows at a time, so that neither holds much more of a rectangle at once than those rows.
 constexpr std::uint32_t kRepeated = 1u << 31;
 constexpr std::size_t kShortestRepeat = 3;  // pixels: a shorter run costs no more as it is
 constexpr int kBandRows = 64;
+// Pixels of recorded states read back and packed a frame, for all layers together, in one read: under a software
+// GL a read waits for the drawing, whatever its size.
+constexpr std::size_t kPackedPerFrame = 1u << 18;
 
 void PackOnto(std::vector<std::uint32_t>& packed, const Image& band) {
     const std::size_t count = std::size_t(band.width()) * std::size_t(band.height());
@@ -106,27 +103,47 @@ std::vector<std::uint32_t> Pack(RenderTarget& target, const PixelRect& rect) {
     return packed;
 }
 
+// Reads packed pixels in order, as many as asked at a time.
+class Unpacker {
+public:
+    explicit Unpacker(const std::vector<std::uint32_t>& packed) : packed_(packed) {}
+    void Fill(std::uint8_t* to, std::size_t count) {
+        while (count > 0 && (left_ > 0 || at_ < packed_.size())) {
+            if (left_ == 0) {
+                const std::uint32_t word = packed_[at_++];
+                left_ = word & ~kRepeated;
+                repeated_ = (word & kRepeated) != 0;
+            }
+            const std::size_t n = std::min(left_, count);
+            if (repeated_) {
+                const std::uint32_t pixel = packed_[at_];
+                for (std::size_t k = 0; k < n; ++k) std::memcpy(to + k * sizeof pixel, &pixel, sizeof pixel);
+                if (n == left_) ++at_;
+            } else {
+                std::memcpy(to, packed_.data() + at_, n * sizeof(std::uint32_t));
+                at_ += n;
+            }
+            left_ -= n;
+            count -= n;
+            to += n * sizeof(std::uint32_t);
+        }
+    }
+
+private:
+    const std::vector<std::uint32_t>& packed_;
+    std::size_t at_ = 0;    // the next word
+    std::size_t left_ = 0;  // pixels left of the run begun
+    bool repeated_ = false;
+};
+
 // Copies packed pixels into a rectangle of a target (top-left corner given), a band at a time through a texture
 // of the band's size: a texture that is sent part of itself keeps a buffer of that size.
 void Unpack(const std::vector<std::uint32_t>& packed, RenderTarget& target, const PixelRect& rect) {
-    std::size_t at = 0;
+    Unpacker unpacker(packed);
     for (int row = 0; row < rect.height; row += kBandRows) {
         const int rows = std::min(kBandRows, rect.height - row);
         Image band(rect.width, rows);
-        std::uint8_t* to = band.data();
-        std::uint8_t* const end = to + std::size_t(band.stride()) * std::size_t(rows);
-        while (to < end && at < packed.size()) {
-            const std::uint32_t word = packed[at++];
-            const std::size_t count = word & ~kRepeated;
-            if (word & kRepeated) {
-                const std::uint32_t pixel = packed[at++];
-                for (std::size_t k = 0; k < count; ++k, to += sizeof pixel) std::memcpy(to, &pixel, sizeof pixel);
-            } else {
-                std::memcpy(to, packed.data() + at, count * sizeof(std::uint32_t));
-                to += count * sizeof(std::uint32_t);
-                at += count;
-            }
-        }
+        unpacker.Fill(band.data(), std::size_t(rect.width) * std::size_t(rows));
         const auto texture = Texture::Create(std::move(band), {.filter = TextureFilter::Nearest, .premultiply = false});
         target.CopyFrom(*texture, {0, 0, rect.width, rows}, {rect.x, rect.y + row});
     }
@@ -343,7 +360,7 @@ void PaintLayer::Render() {
     PaintController& controller = PaintController::Get();
     if (current_ < 0 && maxRecordedStates > 0) {
         // The picture before the first paint, so that the first stroke can be undone.
-        states_.push_back({{}, {}, ++StateSequence()});
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
         current_ = 0;
     }
     if (current_ >= 0) KeepUnpainted(DabBounds());
@@ -415,6 +432,8 @@ void PaintLayer::DrawDab(Renderer2D& r, const Dab& dab, const DrawState& state) 
 }
 
 void PaintLayer::Update() {
+    // Before this frame's painting, so that reading back does not wait for it.
+    PackSome();
     if (!initialized_ || !inputEnabled || !PaintController::Get().enabled) {
         return;
     }
@@ -458,32 +477,26 @@ PixelRect PaintLayer::DabBounds() const {
 
 void PaintLayer::KeepUnpainted(const PixelRect& touched) {
     if (touched.width <= 0 || touched.height <= 0) return;
-    if (unrecorded_ && Holds(unrecordedRect_, touched)) return;
-    const PixelRect grown = unrecorded_ ? Union(unrecordedRect_, touched) : touched;
-    // Outside what is kept already, nothing has been painted since the state the canvas shows.
-    auto kept = std::make_shared<RenderTarget>(grown.width, grown.height);
-    kept->CopyFrom(*canvas_->texture(), grown);
-    if (unrecorded_) {
-        kept->CopyFrom(*unrecorded_->texture(), WholeOf(*unrecorded_),
-                       {unrecordedRect_.x - grown.x, unrecordedRect_.y - grown.y});
+    if (!unrecorded_) {
+        // The whole picture, in one copy as the step begins: under a software GL a copy costs about the same
+        // whatever its size, and what the step paints is known only at its end.
+        unrecorded_ = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
+        unrecorded_->CopyFrom(*canvas_);
+        TotalHistoryBytes() += BytesOf(unrecorded_);
     }
-    TotalHistoryBytes() += BytesOf(kept);
-    TotalHistoryBytes() -= BytesOf(unrecorded_);
-    unrecorded_ = std::move(kept);
-    unrecordedRect_ = grown;
+    unrecordedRect_ = Union(unrecordedRect_, touched);
 }
 
 void PaintLayer::DropUnrecorded() {
-    if (unrecorded_) {
-        canvas_->CopyFrom(*unrecorded_->texture(), WholeOf(*unrecorded_), {unrecordedRect_.x, unrecordedRect_.y});
-        TotalHistoryBytes() -= BytesOf(unrecorded_);
-    }
+    if (unrecorded_) canvas_->CopyFrom(*unrecorded_, unrecordedRect_, {unrecordedRect_.x, unrecordedRect_.y});
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
     unrecorded_.reset();
     unrecordedRect_ = {};
 }
 
 void PaintLayer::Exchange(State& state) {
     if (state.rect.width <= 0 || state.rect.height <= 0) return;
+    PackRows(state, std::numeric_limits<std::size_t>::max());
     std::vector<std::uint32_t> other = Pack(*canvas_, state.rect);
     Unpack(state.pixels, *canvas_, state.rect);
     TotalHistoryBytes() += BytesOf(other);
@@ -507,14 +520,14 @@ void PaintLayer::Record() {
     }
     if (states_.empty()) {
         // Painted before there was a history: what the canvas shows now is where it starts.
-        states_.push_back({{}, {}, ++StateSequence()});
+        TotalHistoryBytes() -= BytesOf(unrecorded_);
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
+    } else if (!unrecorded_) {
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
     } else {
-        State state{unrecordedRect_, {}, ++StateSequence()};
-        if (unrecorded_) state.pixels = Pack(*unrecorded_, WholeOf(*unrecorded_));
-        TotalHistoryBytes() += BytesOf(state.pixels);
-        states_.push_back(std::move(state));
+        // Reading the pixels back waits for the drawing: they are packed over the next frames.
+        states_.push_back({unrecordedRect_, {}, std::move(unrecorded_), 0, ++StateSequence()});
     }
-    TotalHistoryBytes() -= BytesOf(unrecorded_);
     unrecorded_.reset();
     unrecordedRect_ = {};
     current_ = int(states_.size()) - 1;
@@ -526,7 +539,37 @@ void PaintLayer::Record() {
 
 void PaintLayer::DropState(State& state) {
     TotalHistoryBytes() -= BytesOf(state.pixels);
+    TotalHistoryBytes() -= BytesOf(state.unpacked);
     state.pixels = {};
+    state.unpacked.reset();
+}
+
+void PaintLayer::PackRows(State& state, std::size_t pixels) {
+    if (!state.unpacked) return;
+    const std::size_t most = std::max<std::size_t>(1, pixels / std::size_t(state.rect.width));
+    const int rows = int(std::min<std::size_t>(most, std::size_t(state.rect.height - state.packedRows)));
+    TotalHistoryBytes() -= BytesOf(state.pixels);
+    PackOnto(state.pixels,
+             state.unpacked->ReadPixels({state.rect.x, state.rect.y + state.packedRows, state.rect.width, rows}));
+    TotalHistoryBytes() += BytesOf(state.pixels);
+    state.packedRows += rows;
+    if (state.packedRows == state.rect.height) {
+        TotalHistoryBytes() -= BytesOf(state.unpacked);
+        state.unpacked.reset();
+        state.pixels.shrink_to_fit();
+    }
+}
+
+void PaintLayer::PackSome() {
+    static std::uint64_t lastRead = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t frame = Runtime::Current().frameCount();
+    if (frame == lastRead) return;
+    for (State& state : states_) {
+        if (!state.unpacked) continue;
+        PackRows(state, kPackedPerFrame);
+        lastRead = frame;
+        return;
+    }
 }
 
 void PaintLayer::DropOldestState() {
@@ -538,6 +581,10 @@ void PaintLayer::DropOldestState() {
 }
 
 void PaintLayer::TrimHistory() {
+    // Packing what waits for it comes before losing steps.
+    if (TotalHistoryBytes() > historyBudgetBytes)
+        for (PaintLayer* layer : Layers())
+            for (State& state : layer->states_) PackRows(state, std::numeric_limits<std::size_t>::max());
     while (TotalHistoryBytes() > historyBudgetBytes) {
         // The oldest of the states that can go: the first of a layer that has undo steps, or the last of one
         // that has redo steps. The state a canvas shows stays.

@@ -148,10 +148,13 @@ private:
     /// A recorded step: the rectangle of the canvas it painted (top-left corner given) and that rectangle's pixels
     /// on the other side of the step, as they were before it while the canvas shows it and as they were after it
     /// once it is undone, packed in runs. The first state of a layer is the picture before any step, and keeps
-    /// nothing.
+    /// nothing. A state just recorded is packed over the next frames: until then its rows from `packedRows` on are
+    /// in `unpacked`, where they lie in the canvas.
     struct State {
         PixelRect rect;
         std::vector<std::uint32_t> pixels;
+        std::shared_ptr<RenderTarget> unpacked;
+        int packedRows = 0;
         std::uint64_t sequence = 0;
     };
 
@@ -165,12 +168,17 @@ private:
     void Record();
     /// The rectangle of the canvas that the waiting dabs can paint; empty when they all lie outside it.
     PixelRect DabBounds() const;
-    /// Keeps the pixels of `touched` that the painting since the last recorded state has not changed yet.
+    /// Keeps the picture before it is painted for the first time since the last recorded state, and notes that
+    /// `touched` is about to be painted.
     void KeepUnpainted(const PixelRect& touched);
     /// Puts back what was painted since the last recorded state, so that the canvas shows that state again.
     void DropUnrecorded();
     /// Exchanges a state's kept pixels with those of the canvas under them: undoes or redoes its step.
     void Exchange(State& state);
+    /// Packs more of a state's rows, about `pixels` of them and at least a row, with one read.
+    static void PackRows(State& state, std::size_t pixels);
+    /// Packs a share of what the layers recorded lately: one read a frame for all of them together.
+    void PackSome();
     /// Forgets strokes and dabs after the canvas was set to a recorded state.
     void Restored();
     void DropOldestState();
@@ -192,7 +200,7 @@ private:
     std::vector<Dab> dabs_;
     std::deque<State> states_;
     int current_ = -1;  // the state the canvas shows; -1 before the first
-    /// What the painting since the state the canvas shows has touched, as it was in that state.
+    /// What the painting since the state the canvas shows has touched, and the picture as it was in that state.
     PixelRect unrecordedRect_;
     std::shared_ptr<RenderTarget> unrecorded_;
     std::shared_ptr<Material> patternMaterial_;

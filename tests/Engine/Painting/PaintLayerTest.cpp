@@ -246,9 +246,10 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     // Every recorded picture is read back whole as it is recorded; walking the history must show each again,
     // pixel for pixel, whatever its steps painted: strokes, one across the edge, a blended colour, a pattern, a
     // fill grown over frames with recording off, a stroke that lies wholly outside the page.
-    // A page of several bands of the rows that undo pixels are packed in, drawn at three times the sizes.
-    constexpr float k = 3;
-    PaintLayer* layer = MakeLayer(144, k * 0.03f);
+    // A page of several bands of the rows that undo pixels are packed in, drawn at six times the sizes. States are
+    // packed over the frames after they are recorded: the history is walked before, after and in the middle.
+    constexpr float k = 6;
+    PaintLayer* layer = MakeLayer(288, k * 0.03f);
     layer->maxRecordedStates = 64;
     std::vector<Image> recorded = {layer->GetResultTexture()};
     auto record = [&] { recorded.push_back(layer->GetResultTexture()); };
@@ -297,6 +298,7 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     record();
     Stroke(*layer, k * glm::vec2(-40, -40), k * glm::vec2(-20, -30));
     record();
+    Frames(1);
     walk("after painting");
 
     // Undone, then painted over: the steps undone are gone, and the new one takes their place.
@@ -326,8 +328,21 @@ TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
     layer->maxRecordedStates = 2;
     Stroke(*layer, k * glm::vec2(40, 2), k * glm::vec2(40, 46));
     record();
+    Frames(1);  // the rows of the stroke down the page take more than a frame
     recorded.erase(recorded.begin(), recorded.end() - 3);
     walk("after the oldest went");
+
+    // A step too large to be packed in one frame, undone and redone halfway.
+    PaintLayer* large = MakeLayer(640, 4.0f);
+    const Image white = large->GetResultTexture();
+    large->DrawPoint({320, 320});
+    large->FinishPainting();
+    const Image painted = large->GetResultTexture();
+    Frames(1);
+    large->Undo();
+    EXPECT_EQ(large->GetResultTexture(), white);
+    large->Redo();
+    EXPECT_EQ(large->GetResultTexture(), painted);
 }
 
 TEST_F(PaintLayerTest, TheAlphaMaskShowsPaintOnlyInsideTheMask) {
