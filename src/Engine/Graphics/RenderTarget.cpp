@@ -92,16 +92,42 @@ void RenderTarget::CopyFrom(const RenderTarget& source) {
         throw GraphicsError(fmt::format("cannot copy a render target of {} x {} into one of {} x {}", source.width(),
                                         source.height(), width(), height()));
     }
-    BlitFrom(source.framebuffer_, 0, 0);
+    BlitFrom(source.framebuffer_, {0, 0}, size(), {0, 0});
 }
 
 void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
-    if (region.width != width() || region.height != height() || source.format() != texture_->format() || region.x < 0 ||
-        region.y < 0 || region.x + region.width > source.width() || region.y + region.height > source.height()) {
-        throw GraphicsError(fmt::format("cannot copy {} x {} at ({}, {}) of a {} x {} texture into a target of {} x {}",
-                                        region.width, region.height, region.x, region.y, source.width(),
-                                        source.height(), width(), height()));
+    if (region.width != width() || region.height != height()) {
+        throw GraphicsError(fmt::format("cannot copy {} x {} of a texture into a target of {} x {}", region.width,
+                                        region.height, width(), height()));
     }
+    CopyFrom(source, region, {0, 0});
+}
+
+namespace {
+
+void CheckCopy(const Texture& source, const PixelRect& region, glm::ivec2 to, const Texture& target) {
+    if (source.format() != target.format() || region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
+        region.x + region.width > source.width() || region.y + region.height > source.height() || to.x < 0 ||
+        to.y < 0 || to.x + region.width > target.width() || to.y + region.height > target.height()) {
+        throw GraphicsError(
+            fmt::format("cannot copy {} x {} at ({}, {}) of a {} x {} texture to ({}, {}) of a target of {} x {}",
+                        region.width, region.height, region.x, region.y, source.width(), source.height(), to.x, to.y,
+                        target.width(), target.height()));
+    }
+}
+
+}  // namespace
+
+void RenderTarget::CopyFrom(const RenderTarget& source, const PixelRect& region, glm::ivec2 to) {
+    CheckCopy(*source.texture_, region, to, *texture_);
+    if (region.width == 0 || region.height == 0) return;
+    BlitFrom(source.framebuffer_, {region.x, source.height() - region.y - region.height}, {region.width, region.height},
+             {to.x, height() - to.y - region.height});
+}
+
+void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region, glm::ivec2 to) {
+    CheckCopy(source, region, to, *texture_);
+    if (region.width == 0 || region.height == 0) return;
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint from = 0;
@@ -110,18 +136,19 @@ void RenderTarget::CopyFrom(const Texture& source, const PixelRect& region) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.id(), 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL counts rows from the bottom.
-    BlitFrom(from, region.x, source.height() - region.y - region.height);
+    BlitFrom(from, {region.x, source.height() - region.y - region.height}, {region.width, region.height},
+             {to.x, height() - to.y - region.height});
     glDeleteFramebuffers(1, &from);
 }
 
-void RenderTarget::BlitFrom(unsigned int source, int left, int bottom) {
+void RenderTarget::BlitFrom(unsigned int source, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to) {
     GLint read = 0, draw = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(left, bottom, left + width(), bottom + height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
     texture_->MarkChanged();

@@ -46,10 +46,15 @@ public:
     /// Copies a rectangle of a texture of this target's format (top-left corner given, this target's size), as
     /// stored, pixel for pixel.
     void CopyFrom(const Texture& source, const PixelRect& region);
+    /// Copies a rectangle of a texture of this target's format into this target with its top-left corner at `to`,
+    /// as stored, pixel for pixel; throws when either does not hold it.
+    void CopyFrom(const Texture& source, const PixelRect& region, glm::ivec2 to);
+    /// The same from another target, read through its own framebuffer.
+    void CopyFrom(const RenderTarget& source, const PixelRect& region, glm::ivec2 to);
 
 private:
-    /// Copies this target's size of pixels from the framebuffer `source`, from (left, bottom) in GL's rows.
-    void BlitFrom(unsigned int source, int left, int bottom);
+    /// Copies `size` pixels from the framebuffer `source` at (left, bottom) to (toLeft, toBottom), in GL's rows.
+    void BlitFrom(unsigned int source, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to);
 
     std::shared_ptr<Texture> texture_;
     unsigned int framebuffer_ = 0;

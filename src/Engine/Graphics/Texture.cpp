@@ -34,6 +34,14 @@ GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEA
 
 }  // namespace
 
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 namespace GL {
 
 Image ReadFramebuffer(int width, int height, PixelFormat format) {

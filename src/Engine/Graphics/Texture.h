@@ -33,6 +33,9 @@ struct PixelRect {
     int height = 0;
 };
 
+/// The smallest rectangle that holds both; an empty rectangle adds nothing.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+
 /// A GL texture. Shared through std::shared_ptr; it must be released while the GraphicsDevice lives.
 /// Texture coordinates have (0, 0) at the bottom-left of the picture; pixel rectangles and pictures
 /// read back have their top row first.

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/RenderTarget.h"
@@ -43,7 +45,109 @@ std::size_t& TotalHistoryBytes() {
     return bytes;
 }
 
-std::size_t BytesOf(const RenderTarget& target) { return std::size_t(target.width()) * target.height() * 4; }
+constexpr int kDabEdge = 1;  // pixels around a dab's square that its edge may still touch
+
+std::size_t BytesOf(const std::shared_ptr<RenderTarget>& pixels) {
+    return pixels ? std::size_t(pixels->width()) * std::size_t(pixels->height()) * 4 : 0;
+}
+
+std::size_t BytesOf(const std::vector<std::uint32_t>& packed) { return packed.size() * sizeof(std::uint32_t); }
+
+// Packed pixels are a list of runs, each a word that counts its pixels and what it counts: with kRepeated set,
+// one pixel that repeats, else that many pixels as they are. What is painted or left alone lies in long runs of
+// one colour; soft edges and patterns cost a word more than their pixels. Pixels are packed and unpacked some
+// rows at a time, so that neither holds much more of a rectangle at once than those rows.
+constexpr std::uint32_t kRepeated = 1u << 31;
+constexpr std::size_t kShortestRepeat = 3;  // pixels: a shorter run costs no more as it is
+constexpr int kBandRows = 64;
+// Pixels of recorded states read back and packed a frame, for all layers together, in one read: under a software
+// GL a read waits for the drawing, whatever its size.
+constexpr std::size_t kPackedPerFrame = 1u << 18;
+
+void PackOnto(std::vector<std::uint32_t>& packed, const Image& band) {
+    const std::size_t count = std::size_t(band.width()) * std::size_t(band.height());
+    auto pixel = [from = band.data()](std::size_t i) {
+        std::uint32_t p;
+        std::memcpy(&p, from + i * sizeof p, sizeof p);
+        return p;
+    };
+    std::size_t plain = 0;  // where the pixels waiting to go as they are begin
+    auto flush = [&](std::size_t end) {
+        if (end == plain) return;
+        packed.push_back(std::uint32_t(end - plain));
+        for (std::size_t i = plain; i < end; ++i) packed.push_back(pixel(i));
+    };
+    for (std::size_t i = 0; i < count;) {
+        const std::uint32_t first = pixel(i);
+        std::size_t run = 1;
+        while (i + run < count && pixel(i + run) == first) ++run;
+        if (run >= kShortestRepeat) {
+            flush(i);
+            packed.push_back(kRepeated | std::uint32_t(run));
+            packed.push_back(first);
+            plain = i + run;
+        }
+        i += run;
+    }
+    flush(count);
+}
+
+// A rectangle of a target (top-left corner given), packed.
+std::vector<std::uint32_t> Pack(RenderTarget& target, const PixelRect& rect) {
+    std::vector<std::uint32_t> packed;
+    for (int row = 0; row < rect.height; row += kBandRows) {
+        const int rows = std::min(kBandRows, rect.height - row);
+        PackOnto(packed, target.ReadPixels({rect.x, rect.y + row, rect.width, rows}));
+    }
+    packed.shrink_to_fit();
+    return packed;
+}
+
+// Reads packed pixels in order, as many as asked at a time.
+class Unpacker {
+public:
+    explicit Unpacker(const std::vector<std::uint32_t>& packed) : packed_(packed) {}
+    void Fill(std::uint8_t* to, std::size_t count) {
+        while (count > 0 && (left_ > 0 || at_ < packed_.size())) {
+            if (left_ == 0) {
+                const std::uint32_t word = packed_[at_++];
+                left_ = word & ~kRepeated;
+                repeated_ = (word & kRepeated) != 0;
+            }
+            const std::size_t n = std::min(left_, count);
+            if (repeated_) {
+                const std::uint32_t pixel = packed_[at_];
+                for (std::size_t k = 0; k < n; ++k) std::memcpy(to + k * sizeof pixel, &pixel, sizeof pixel);
+                if (n == left_) ++at_;
+            } else {
+                std::memcpy(to, packed_.data() + at_, n * sizeof(std::uint32_t));
+                at_ += n;
+            }
+            left_ -= n;
+            count -= n;
+            to += n * sizeof(std::uint32_t);
+        }
+    }
+
+private:
+    const std::vector<std::uint32_t>& packed_;
+    std::size_t at_ = 0;    // the next word
+    std::size_t left_ = 0;  // pixels left of the run begun
+    bool repeated_ = false;
+};
+
+// Copies packed pixels into a rectangle of a target (top-left corner given), a band at a time through a texture
+// of the band's size: a texture that is sent part of itself keeps a buffer of that size.
+void Unpack(const std::vector<std::uint32_t>& packed, RenderTarget& target, const PixelRect& rect) {
+    Unpacker unpacker(packed);
+    for (int row = 0; row < rect.height; row += kBandRows) {
+        const int rows = std::min(kBandRows, rect.height - row);
+        Image band(rect.width, rows);
+        unpacker.Fill(band.data(), std::size_t(rect.width) * std::size_t(rows));
+        const auto texture = Texture::Create(std::move(band), {.filter = TextureFilter::Nearest, .premultiply = false});
+        target.CopyFrom(*texture, {0, 0, rect.width, rows}, {rect.x, rect.y + row});
+    }
+}
 
 glm::mat4 PixelProjection(glm::ivec2 size) { return glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f); }
 
@@ -69,7 +173,8 @@ void CopyInto(RenderTarget& target, const Texture& source, const glm::vec4& uvRe
 PaintLayer::PaintLayer() { Layers().push_back(this); }
 
 PaintLayer::~PaintLayer() {
-    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    for (State& s : states_) DropState(s);
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
     std::erase(Layers(), this);
 }
 
@@ -120,9 +225,12 @@ void PaintLayer::Init() {
         renderer->material = material;
         if (shaderTextureName != "_MainTex") material->SetTexture(shaderTextureName, canvas_->texture());
     }
-    for (const State& s : states_) TotalHistoryBytes() -= BytesOf(*s.picture);
+    for (State& s : states_) DropState(s);
     states_.clear();
     current_ = -1;
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
+    unrecorded_.reset();
+    unrecordedRect_ = {};
     strokes_.clear();
     dabs_.clear();
     lastDrawn_ = {};
@@ -252,10 +360,10 @@ void PaintLayer::Render() {
     PaintController& controller = PaintController::Get();
     if (current_ < 0 && maxRecordedStates > 0) {
         // The picture before the first paint, so that the first stroke can be undone.
-        states_.push_back({Snapshot(), ++StateSequence()});
-        TotalHistoryBytes() += BytesOf(*canvas_);
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
         current_ = 0;
     }
+    if (current_ >= 0) KeepUnpainted(DabBounds());
     if (pattern.usePattern && pattern.pattern && pattern.pattern->texture) {
         if (!patternMaterial_) patternMaterial_ = std::make_shared<Material>(controller.patternShader());
         const Sprite& p = *pattern.pattern;
@@ -324,6 +432,8 @@ void PaintLayer::DrawDab(Renderer2D& r, const Dab& dab, const DrawState& state) 
 }
 
 void PaintLayer::Update() {
+    // Before this frame's painting, so that reading back does not wait for it.
+    PackSome();
     if (!initialized_ || !inputEnabled || !PaintController::Get().enabled) {
         return;
     }
@@ -351,14 +461,50 @@ Image PaintLayer::GetResultTexture(const PixelRect& region) const {
     return pixels;
 }
 
-std::shared_ptr<RenderTarget> PaintLayer::Snapshot() const {
-    auto copy = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
-    copy->CopyFrom(*canvas_);
-    return copy;
+PixelRect PaintLayer::DabBounds() const {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Dab& dab : dabs_) {
+        low = glm::min(low, dab.centre - dab.radius);
+        high = glm::max(high, dab.centre + dab.radius);
+    }
+    // Picture pixels, row 0 at the bottom; clamped before they become whole numbers.
+    const glm::vec2 size(canvas_->size());
+    const glm::ivec2 from(glm::floor(glm::clamp(low - float(kDabEdge), glm::vec2(0), size)));
+    const glm::ivec2 to(glm::ceil(glm::clamp(high + float(kDabEdge), glm::vec2(0), size)));
+    if (to.x <= from.x || to.y <= from.y) return {};
+    return {from.x, canvas_->height() - to.y, to.x - from.x, to.y - from.y};
 }
 
-void PaintLayer::Restore(const RenderTarget& from) {
-    canvas_->CopyFrom(from);
+void PaintLayer::KeepUnpainted(const PixelRect& touched) {
+    if (touched.width <= 0 || touched.height <= 0) return;
+    if (!unrecorded_) {
+        // The whole picture, in one copy as the step begins: under a software GL a copy costs about the same
+        // whatever its size, and what the step paints is known only at its end.
+        unrecorded_ = std::make_shared<RenderTarget>(canvas_->width(), canvas_->height());
+        unrecorded_->CopyFrom(*canvas_);
+        TotalHistoryBytes() += BytesOf(unrecorded_);
+    }
+    unrecordedRect_ = Union(unrecordedRect_, touched);
+}
+
+void PaintLayer::DropUnrecorded() {
+    if (unrecorded_) canvas_->CopyFrom(*unrecorded_, unrecordedRect_, {unrecordedRect_.x, unrecordedRect_.y});
+    TotalHistoryBytes() -= BytesOf(unrecorded_);
+    unrecorded_.reset();
+    unrecordedRect_ = {};
+}
+
+void PaintLayer::Exchange(State& state) {
+    if (state.rect.width <= 0 || state.rect.height <= 0) return;
+    PackRows(state, std::numeric_limits<std::size_t>::max());
+    std::vector<std::uint32_t> other = Pack(*canvas_, state.rect);
+    Unpack(state.pixels, *canvas_, state.rect);
+    TotalHistoryBytes() += BytesOf(other);
+    TotalHistoryBytes() -= BytesOf(state.pixels);
+    state.pixels = std::move(other);
+}
+
+void PaintLayer::Restored() {
     paintedSinceCopy_ = true;
     lastDrawn_ = {};
     dabs_.clear();
@@ -369,11 +515,21 @@ void PaintLayer::Restore(const RenderTarget& from) {
 void PaintLayer::Record() {
     if (!dirty_ || !canvas_ || maxRecordedStates <= 0) return;
     while (int(states_.size()) > current_ + 1) {
-        TotalHistoryBytes() -= BytesOf(*states_.back().picture);
+        DropState(states_.back());
         states_.pop_back();
     }
-    states_.push_back({Snapshot(), ++StateSequence()});
-    TotalHistoryBytes() += BytesOf(*canvas_);
+    if (states_.empty()) {
+        // Painted before there was a history: what the canvas shows now is where it starts.
+        TotalHistoryBytes() -= BytesOf(unrecorded_);
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
+    } else if (!unrecorded_) {
+        states_.push_back({{}, {}, nullptr, 0, ++StateSequence()});
+    } else {
+        // Reading the pixels back waits for the drawing: they are packed over the next frames.
+        states_.push_back({unrecordedRect_, {}, std::move(unrecorded_), 0, ++StateSequence()});
+    }
+    unrecorded_.reset();
+    unrecordedRect_ = {};
     current_ = int(states_.size()) - 1;
     dirty_ = false;
     // The state the canvas shows counts as one; undo steps are the ones before it.
@@ -381,13 +537,54 @@ void PaintLayer::Record() {
     TrimHistory();
 }
 
+void PaintLayer::DropState(State& state) {
+    TotalHistoryBytes() -= BytesOf(state.pixels);
+    TotalHistoryBytes() -= BytesOf(state.unpacked);
+    state.pixels = {};
+    state.unpacked.reset();
+}
+
+void PaintLayer::PackRows(State& state, std::size_t pixels) {
+    if (!state.unpacked) return;
+    const std::size_t most = std::max<std::size_t>(1, pixels / std::size_t(state.rect.width));
+    const int rows = int(std::min<std::size_t>(most, std::size_t(state.rect.height - state.packedRows)));
+    TotalHistoryBytes() -= BytesOf(state.pixels);
+    PackOnto(state.pixels,
+             state.unpacked->ReadPixels({state.rect.x, state.rect.y + state.packedRows, state.rect.width, rows}));
+    TotalHistoryBytes() += BytesOf(state.pixels);
+    state.packedRows += rows;
+    if (state.packedRows == state.rect.height) {
+        TotalHistoryBytes() -= BytesOf(state.unpacked);
+        state.unpacked.reset();
+        state.pixels.shrink_to_fit();
+    }
+}
+
+void PaintLayer::PackSome() {
+    static std::uint64_t lastRead = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t frame = Runtime::Current().frameCount();
+    if (frame == lastRead) return;
+    for (State& state : states_) {
+        if (!state.unpacked) continue;
+        PackRows(state, kPackedPerFrame);
+        lastRead = frame;
+        return;
+    }
+}
+
 void PaintLayer::DropOldestState() {
-    TotalHistoryBytes() -= BytesOf(*states_.front().picture);
+    // The second state becomes the first: the picture before any step that is left, which keeps nothing.
     states_.pop_front();
+    DropState(states_.front());
+    states_.front().rect = {};
     --current_;
 }
 
 void PaintLayer::TrimHistory() {
+    // Packing what waits for it comes before losing steps.
+    if (TotalHistoryBytes() > historyBudgetBytes)
+        for (PaintLayer* layer : Layers())
+            for (State& state : layer->states_) PackRows(state, std::numeric_limits<std::size_t>::max());
     while (TotalHistoryBytes() > historyBudgetBytes) {
         // The oldest of the states that can go: the first of a layer that has undo steps, or the last of one
         // that has redo steps. The state a canvas shows stays.
@@ -409,7 +606,7 @@ void PaintLayer::TrimHistory() {
         }
         if (!oldest) return;
         if (redo) {
-            TotalHistoryBytes() -= BytesOf(*oldest->states_.back().picture);
+            oldest->DropState(oldest->states_.back());
             oldest->states_.pop_back();
         } else {
             oldest->DropOldestState();
@@ -422,14 +619,18 @@ bool PaintLayer::CanRedo() const { return current_ >= 0 && current_ + 1 < int(st
 
 void PaintLayer::Undo() {
     if (!CanUndo()) return;
+    DropUnrecorded();
+    Exchange(states_[std::size_t(current_)]);
     --current_;
-    Restore(*states_[std::size_t(current_)].picture);
+    Restored();
 }
 
 void PaintLayer::Redo() {
     if (!CanRedo()) return;
+    DropUnrecorded();
     ++current_;
-    Restore(*states_[std::size_t(current_)].picture);
+    Exchange(states_[std::size_t(current_)]);
+    Restored();
 }
 
 void PaintLayer::Describe(Type<PaintLayer>& type) {

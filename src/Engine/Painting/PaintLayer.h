@@ -48,8 +48,8 @@ struct PatternSettings {
 /// `material`. Strokes come from the paint controller while the layer's input is on, or from the
 /// simulated press, hold and release; they are drawn once a frame (or at Render()) as dabs spaced along a
 /// smoothed path, so that a fast finger leaves no gaps. The end of a stroke records a state for undo while
-/// recording is on. States are kept up to `maxRecordedStates` a layer and `historyBudgetBytes` for all
-/// layers together, the oldest going first.
+/// recording is on. A state keeps only the rectangle of the canvas that its step painted. States are kept up to
+/// `maxRecordedStates` a layer and `historyBudgetBytes` for all layers together, the oldest going first.
 ///
 /// Positions: screen positions are pixels from the top-left; picture positions are the canvas's pixels
 /// from the bottom-left (row 0 at the bottom).
@@ -75,7 +75,7 @@ public:
     /// Undo steps kept by this layer; 0 keeps none.
     int maxRecordedStates = 16;
 
-    /// Undo memory of all layers together, in bytes of canvas pictures.
+    /// Undo memory of all layers together, in bytes of the pixels kept for undo and redo.
     static inline std::size_t historyBudgetBytes = 48u << 20;
     static std::size_t HistoryBytes();
 
@@ -145,8 +145,16 @@ private:
         bool valid = false;
         Dab dab;
     };
+    /// A recorded step: the rectangle of the canvas it painted (top-left corner given) and that rectangle's pixels
+    /// on the other side of the step, as they were before it while the canvas shows it and as they were after it
+    /// once it is undone, packed in runs. The first state of a layer is the picture before any step, and keeps
+    /// nothing. A state just recorded is packed over the next frames: until then its rows from `packedRows` on are
+    /// in `unpacked`, where they lie in the canvas.
     struct State {
-        std::shared_ptr<RenderTarget> picture;
+        PixelRect rect;
+        std::vector<std::uint32_t> pixels;
+        std::shared_ptr<RenderTarget> unpacked;
+        int packedRows = 0;
         std::uint64_t sequence = 0;
     };
 
@@ -158,9 +166,23 @@ private:
     void QueueDab(glm::vec2 centre, float pressure);
     float RadiusPixels(float pressure) const;
     void Record();
-    std::shared_ptr<RenderTarget> Snapshot() const;
-    void Restore(const RenderTarget& from);
+    /// The rectangle of the canvas that the waiting dabs can paint; empty when they all lie outside it.
+    PixelRect DabBounds() const;
+    /// Keeps the picture before it is painted for the first time since the last recorded state, and notes that
+    /// `touched` is about to be painted.
+    void KeepUnpainted(const PixelRect& touched);
+    /// Puts back what was painted since the last recorded state, so that the canvas shows that state again.
+    void DropUnrecorded();
+    /// Exchanges a state's kept pixels with those of the canvas under them: undoes or redoes its step.
+    void Exchange(State& state);
+    /// Packs more of a state's rows, about `pixels` of them and at least a row, with one read.
+    static void PackRows(State& state, std::size_t pixels);
+    /// Packs a share of what the layers recorded lately: one read a frame for all of them together.
+    void PackSome();
+    /// Forgets strokes and dabs after the canvas was set to a recorded state.
+    void Restored();
     void DropOldestState();
+    void DropState(State& state);
     static void TrimHistory();
 
     /// How much of `dab` needs drawing: the radius (pixels) of a hole in its middle that the last dab drawn
@@ -178,6 +200,9 @@ private:
     std::vector<Dab> dabs_;
     std::deque<State> states_;
     int current_ = -1;  // the state the canvas shows; -1 before the first
+    /// What the painting since the state the canvas shows has touched, and the picture as it was in that state.
+    PixelRect unrecordedRect_;
+    std::shared_ptr<RenderTarget> unrecorded_;
     std::shared_ptr<Material> patternMaterial_;
     Drawn lastDrawn_;
     Copied copied_;

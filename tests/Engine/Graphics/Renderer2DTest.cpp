@@ -181,6 +181,25 @@ TEST_F(Renderer2DTest, TexturesLandWithTheirTopRowUpAndTargetsReadBackAndCopyThe
     EXPECT_EQ(row.ReadPixels().At(0, 0), glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(row.ReadPixels().At(1, 0), glm::u8vec4(128, 128, 128, 128));  // as stored
     EXPECT_THROW(row.CopyFrom(*texture, {1, 1, 2, 1}), GraphicsError);
+    // Or put anywhere in a target, its top-left corner given: the bottom row into the middle of a clear one.
+    RenderTarget placed(4, 3);
+    placed.Clear();
+    placed.CopyFrom(*texture, {0, 1, 2, 1}, {1, 1});
+    Image expected(4, 3);
+    expected.Set(1, 1, {0, 0, 255, 255});
+    expected.Set(2, 1, {128, 128, 128, 128});
+    EXPECT_EQ(placed.ReadPixels(), expected);
+    EXPECT_THROW(placed.CopyFrom(*texture, {0, 0, 2, 2}, {3, 0}), GraphicsError);
+    EXPECT_THROW(placed.CopyFrom(*texture, {1, 0, 2, 1}, {0, 0}), GraphicsError);
+    // From another target, the same way.
+    RenderTarget moved(4, 3);
+    moved.Clear();
+    moved.CopyFrom(placed, {1, 1, 2, 1}, {2, 2});
+    Image movedExpected(4, 3);
+    movedExpected.Set(2, 2, {0, 0, 255, 255});
+    movedExpected.Set(3, 2, {128, 128, 128, 128});
+    EXPECT_EQ(moved.ReadPixels(), movedExpected);
+    EXPECT_THROW(moved.CopyFrom(placed, {1, 1, 2, 1}, {3, 2}), GraphicsError);
 }
 
 TEST_F(Renderer2DTest, MeshesAndPivotedQuadsPlaceTheirCorners) {

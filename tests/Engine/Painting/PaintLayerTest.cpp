@@ -214,16 +214,135 @@ TEST_F(PaintLayerTest, UndoMemoryIsBounded) {
     Object::DestroyImmediate(&layer->object());
     EXPECT_EQ(PaintLayer::HistoryBytes(), 0u);
 
-    // All layers together stay within the budget, the oldest states going first.
+    // All layers together stay within the budget, the oldest states going first: each layer keeps its newest
+    // steps, and the layers painted in turn keep as many as each other, give or take one.
     const std::size_t saved = PaintLayer::historyBudgetBytes;
-    const std::size_t picture = 64 * 64 * 4;
-    PaintLayer::historyBudgetBytes = 6 * picture;
+    PaintLayer::historyBudgetBytes = 64 * 64 * 4;  // one whole picture: less than the strokes below need
     std::vector<PaintLayer*> layers = {MakeLayer(), MakeLayer(), MakeLayer()};
-    for (int i = 0; i < 8; ++i)
+    constexpr int kStrokes = 12;
+    for (int i = 0; i < kStrokes; ++i)
         for (PaintLayer* l : layers) Stroke(*l, {5.0f + i * 5, 5}, {5.0f + i * 5, 30});
     EXPECT_LE(PaintLayer::HistoryBytes(), PaintLayer::historyBudgetBytes);
-    for (PaintLayer* l : layers) EXPECT_TRUE(l->CanUndo());
+    std::vector<int> kept;
+    for (PaintLayer* l : layers) {
+        const Image newest = l->GetResultTexture();
+        int steps = 0;
+        for (; l->CanUndo(); ++steps) l->Undo();
+        kept.push_back(steps);
+        // What is left to undo is the newest strokes: the oldest stays painted.
+        EXPECT_EQ(At(l->GetResultTexture(), 5, 20), kRed);
+        while (l->CanRedo()) l->Redo();
+        EXPECT_EQ(l->GetResultTexture(), newest);
+    }
+    for (int steps : kept) {
+        EXPECT_GE(steps, 1);
+        EXPECT_LT(steps, kStrokes);
+        EXPECT_LE(std::abs(steps - kept[0]), 1);
+    }
     PaintLayer::historyBudgetBytes = saved;
+}
+
+TEST_F(PaintLayerTest, UndoAndRedoGiveBackExactlyThePicturesRecorded) {
+    // Every recorded picture is read back whole as it is recorded; walking the history must show each again,
+    // pixel for pixel, whatever its steps painted: strokes, one across the edge, a blended colour, a pattern, a
+    // fill grown over frames with recording off, a stroke that lies wholly outside the page.
+    // A page of several bands of the rows that undo pixels are packed in, drawn at six times the sizes. States are
+    // packed over the frames after they are recorded: the history is walked before, after and in the middle.
+    constexpr float k = 6;
+    PaintLayer* layer = MakeLayer(288, k * 0.03f);
+    layer->maxRecordedStates = 64;
+    std::vector<Image> recorded = {layer->GetResultTexture()};
+    auto record = [&] { recorded.push_back(layer->GetResultTexture()); };
+    auto walk = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = int(recorded.size()) - 1; i > 0; --i) {
+            ASSERT_TRUE(layer->CanUndo()) << i;
+            layer->Undo();
+            ASSERT_EQ(layer->GetResultTexture(), recorded[std::size_t(i - 1)]) << "undone to " << i - 1;
+        }
+        EXPECT_FALSE(layer->CanUndo());
+        for (std::size_t i = 1; i < recorded.size(); ++i) {
+            ASSERT_TRUE(layer->CanRedo()) << i;
+            layer->Redo();
+            ASSERT_EQ(layer->GetResultTexture(), recorded[i]) << "redone to " << i;
+        }
+        EXPECT_FALSE(layer->CanRedo());
+    };
+    Stroke(*layer, k * glm::vec2(5, 5), k * glm::vec2(30, 12));
+    record();
+    layer->brush.color = {0, 0, 1, 1};
+    layer->brush.size = k * 0.06f;
+    Stroke(*layer, k * glm::vec2(20, 2), k * glm::vec2(47, 40));  // over the right edge
+    record();
+    layer->paintMode = PaintMode::Additive;
+    layer->brush.color = {0, 1, 0, 0.5f};
+    Stroke(*layer, k * glm::vec2(10, 30), k * glm::vec2(40, 30));
+    record();
+    Image tile(2, 1);
+    tile.Set(0, 0, {0, 255, 0, 255});
+    tile.Set(1, 0, {0, 0, 255, 255});
+    layer->brush.color = {1, 1, 1, 1};
+    layer->pattern = {true, SpriteOf(tile), glm::vec2(1)};
+    Stroke(*layer, k * glm::vec2(30, 10), k * glm::vec2(30, 40));  // no two pixels alike in a row
+    record();
+    layer->pattern = {};
+    layer->paintMode = PaintMode::Default;
+    layer->SetRecording(false);
+    for (float size : {0.02f, 0.05f, 0.1f, 0.16f}) {
+        layer->brush.size = k * size;
+        layer->DrawPoint(k * glm::vec2(24, 24), 1, 1);
+        layer->FinishPainting(1);
+    }
+    layer->SetRecording(true);
+    layer->FinishPainting();
+    record();
+    Stroke(*layer, k * glm::vec2(-40, -40), k * glm::vec2(-20, -30));
+    record();
+    Frames(1);
+    walk("after painting");
+
+    // Undone, then painted over: the steps undone are gone, and the new one takes their place.
+    layer->Undo();
+    layer->Undo();
+    recorded.resize(recorded.size() - 2);
+    layer->brush.color = {1, 1, 0, 1};
+    Stroke(*layer, k * glm::vec2(2, 40), k * glm::vec2(46, 44));
+    record();
+    EXPECT_FALSE(layer->CanRedo());
+    walk("after painting over an undo");
+
+    // Paint not yet recorded goes with an undo, as with a redo: the canvas shows the state it steps to.
+    layer->Undo();
+    layer->SetRecording(false);
+    Stroke(*layer, k * glm::vec2(5, 45), k * glm::vec2(45, 45));
+    layer->Redo();
+    EXPECT_EQ(layer->GetResultTexture(), recorded.back());
+    Stroke(*layer, k * glm::vec2(5, 20), k * glm::vec2(45, 20));
+    layer->Undo();
+    EXPECT_EQ(layer->GetResultTexture(), recorded[recorded.size() - 2]);
+    layer->SetRecording(true);
+    layer->Redo();
+    walk("after unrecorded paint");
+
+    // The oldest steps go first, and those left still give back their pictures.
+    layer->maxRecordedStates = 2;
+    Stroke(*layer, k * glm::vec2(40, 2), k * glm::vec2(40, 46));
+    record();
+    Frames(1);  // the rows of the stroke down the page take more than a frame
+    recorded.erase(recorded.begin(), recorded.end() - 3);
+    walk("after the oldest went");
+
+    // A step too large to be packed in one frame, undone and redone halfway.
+    PaintLayer* large = MakeLayer(640, 4.0f);
+    const Image white = large->GetResultTexture();
+    large->DrawPoint({320, 320});
+    large->FinishPainting();
+    const Image painted = large->GetResultTexture();
+    Frames(1);
+    large->Undo();
+    EXPECT_EQ(large->GetResultTexture(), white);
+    large->Redo();
+    EXPECT_EQ(large->GetResultTexture(), painted);
 }
 
 TEST_F(PaintLayerTest, TheAlphaMaskShowsPaintOnlyInsideTheMask) {

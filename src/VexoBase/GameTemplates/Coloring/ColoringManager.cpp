@@ -39,15 +39,6 @@ void UploadPart(Engine::Texture& texture, const Engine::Image& straight, const E
     texture.Update(rect, part);
 }
 
-// The smallest rectangle that holds both.
-Engine::PixelRect Union(const Engine::PixelRect& a, const Engine::PixelRect& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 PixelSet::PixelSet(const std::vector<int>& pixels, int width) : width_(std::max(width, 1)) {
@@ -177,7 +168,7 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     // The mask holds the selected region alone: only the two regions' extent changes, to the new region's pixels.
     const MaskData* previous = _currentMaskData;
     _currentMaskData = found;
-    const Engine::PixelRect changed = Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{});
+    const Engine::PixelRect changed = Engine::Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{});
     Engine::Image mask(changed.width, changed.height);
     for (int row = 0; row < changed.height; ++row) {
         const int y = _height - 1 - (changed.y + row);
