@@ -59,6 +59,7 @@ constexpr int kPausedWaitMilliseconds = 100;
 // run. Events are still read at the full rate, so a touch wakes it at once.
 constexpr double kIdleAfterSeconds = 0.5;
 constexpr int kIdleFrameRate = 15;
+constexpr float kSweepSeconds = 1;
 
 std::string DefaultContentDir() {
     namespace fs = std::filesystem;
@@ -159,7 +160,7 @@ Application::Application(const Options& options) : options_(options) {
 
     // The pictures and sounds that only the scenes before used go once the new scene is built.
     runtime_->scenes().sceneLoaded.AddListener([this](Engine::Scene&) {
-        catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"});
+        ReleaseUnused();
         // The heap gives back what the scenes before left free, so that memory follows the scene on screen.
         malloc_trim(0);
     });
@@ -167,6 +168,7 @@ Application::Application(const Options& options) : options_(options) {
     runtime_->AddHook(Engine::Runtime::Phase::Answers, [this] {
         catalogue_->DeliverAnswers();
         PollServices();
+        SweepUnused();
     });
     runtime_->AddHook(Engine::Runtime::Phase::Animators, [] { Engine::Animator::AdvanceAll(); });
     runtime_->AddHook(Engine::Runtime::Phase::Draw, [] { Engine::RectTransform::LayoutAll(); });
@@ -223,6 +225,17 @@ Application::~Application() {
     Engine::Services::Install({});
     Engine::AudioDevice::SetCurrent(nullptr);
     Engine::Preferences::SetCurrent(nullptr);
+}
+
+void Application::ReleaseUnused() { catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"}); }
+
+void Application::SweepUnused() {
+    // A sequence swaps its games within one scene: what the game before alone held goes within a second, pages and
+    // all, rather than when the scene changes.
+    sinceSweep_ += runtime_->unscaledDeltaTime();
+    if (sinceSweep_ < kSweepSeconds) return;
+    sinceSweep_ = 0;
+    ReleaseUnused();
 }
 
 void Application::PollServices() {

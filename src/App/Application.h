@@ -100,6 +100,10 @@ public:
     const std::vector<std::string>& sceneNames() const { return sceneNames_; }
 
 private:
+    /// Lets the catalogue release the pictures and sounds that nothing else holds: after a scene is built, and
+    /// once a second.
+    void ReleaseUnused();
+    void SweepUnused();
     void OpenPlatform(const std::string& contentDir, std::future<std::unique_ptr<Engine::AudioDevice>> sound);
     void PollServices();
     void RegisterScenes();
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<Engine::ScenePainter> painter_;
     std::vector<std::string> sceneNames_;
     int displayRate_ = kDefaultFrameRate;
+    float sinceSweep_ = 0;  // seconds since the catalogue last let go of what nothing holds
     bool paused_ = false;
     bool quit_ = false;
     bool redraw_ = true;  // the window lost its picture
