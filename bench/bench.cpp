@@ -113,7 +113,7 @@ double ProcessRssMegabytes(pid_t pid) {
 
 // Starts `argv`, times it to the first line it prints (its first frame), lets it settle, then reads its memory
 // and its processor use over a still screen, and ends it. With `askForStill`, it is sent SIGUSR1 after its
-// memory is read and given time to show its still screen.
+// memory is read (once it says its home screen is shown) and given time to show its still screen.
 ProgramFigures MeasureProgram(std::vector<std::string> argv, bool askForStill = false) {
     ProgramFigures figures;
     int out[2];
@@ -138,6 +138,9 @@ ProgramFigures MeasureProgram(std::vector<std::string> argv, bool askForStill = 
     char buffer[256];
     if (std::fgets(buffer, sizeof buffer, lines)) {
         figures.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        // The app says when its home screen is on screen, after the splash.
+        if (askForStill && !std::fgets(buffer, sizeof buffer, lines))
+            figures.error = argv[0] + " showed no home screen";
         std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
         figures.rssMegabytes = ProcessRssMegabytes(pid);
         if (askForStill) {
@@ -398,7 +401,7 @@ int main(int argc, char** argv) {
          fmt::format("{:.2f} % (bare, drawing each frame: {:.2f} %)", app.cpuPercent, bare.cpuPercent)},
         {"loading and creating a scene (home)", "100 ms", fmt::format("{:.2f} ms", sceneLoadMilliseconds)},
         {"loading and creating a game", "100 ms",
-         fmt::format("{:.1f} ms, the longest frame of opening a sequence ({})", number("longestOpen"),
+         fmt::format("{:.1f} ms, the longest frame of opening a sequence, drawn ({})", number("longestOpen"),
                      played.value("longestOpenSequence", ""))},
         {"regions of a 2048 x 2048 picture", "60 ms, linear", perMegapixel},
         {"a shipped page ready to paint", "1 s after the cover lifts",

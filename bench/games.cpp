@@ -26,6 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kPasses = 2;
+constexpr int kDrawnEvery = 10;  // frames of play
 
 double ResidentMegabytes() {
     std::ifstream in("/proc/self/status");
@@ -168,7 +169,21 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
     options.seed = 1;
     options.headless = true;
     Driver::Driver driver(options);
-    FrameClock clock(driver.app().runtime());
+    // The screen is drawn, as in the app, so that the pages on it are decoded and counted in its memory. While a
+    // game opens each frame is drawn before the clock reads the frame's end: opening is timed as the app pays for it,
+    // the pages it shows decoded as they are first drawn (here on this thread; the app starts them on workers as the
+    // scene is built). While a game is played every tenth frame is drawn, after the clock: a frame's work does not
+    // include drawing it, and a page shown for a sixth of a second is drawn.
+    bool drawnInTheFrame = false;
+    int frame = 0;
+    Engine::Runtime& runtime = driver.app().runtime();
+    runtime.AddHook(Engine::Runtime::Phase::Draw, [&] {
+        if (drawnInTheFrame) driver.app().Draw(true);
+    });
+    FrameClock clock(runtime);
+    runtime.AddHook(Engine::Runtime::Phase::Draw, [&] {
+        if (!drawnInTheFrame && ++frame % kDrawnEvery == 0) driver.app().Draw(true);
+    });
     driver.Step(5);  // past the splash to the home screen
     double homeMegabytes = ResidentMegabytes();
     nlohmann::json painting = MeasurePainting(driver, clock);
@@ -188,7 +203,9 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
         for (const auto& entry : list["sequences"]) {
             const std::string name = entry["name"];
             clock.Begin();
+            drawnInTheFrame = true;
             nlohmann::json opened = nlohmann::json::parse(driver.Execute("open " + name));
+            drawnInTheFrame = false;
             std::vector<double> openFrames = clock.End();
             if (!opened["ok"].get<bool>()) {
                 errors.push_back(fmt::format("{}: {}", name, opened["error"].get<std::string>()));
