@@ -168,12 +168,13 @@ int PlayEverything(const std::string& contentDir, const std::string& dataDir) {
     options.dataDir = dataDir;
     options.seed = 1;
     options.headless = true;
+    options.drawnHeadless = true;
     Driver::Driver driver(options);
     // The screen is drawn, as in the app, so that the pages on it are decoded and counted in its memory. While a
     // game opens each frame is drawn before the clock reads the frame's end: opening is timed as the app pays for it,
-    // the pages it shows decoded as they are first drawn (here on this thread; the app starts them on workers as the
-    // scene is built). While a game is played every tenth frame is drawn, after the clock: a frame's work does not
-    // include drawing it, and a page shown for a sixth of a second is drawn.
+    // the pages it shows read ahead on workers as the scene is built, as the app reads them. While a game is played
+    // every tenth frame is drawn, after the clock: a frame's work does not include drawing it, and a page shown for a
+    // sixth of a second is drawn.
     bool drawnInTheFrame = false;
     int frame = 0;
     Engine::Runtime& runtime = driver.app().runtime();

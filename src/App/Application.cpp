@@ -155,7 +155,7 @@ Application::Application(const Options& options) : options_(options) {
     };
     // What a new scene or prefab will draw starts decoding at once, on workers. The driver's frames are not drawn:
     // there it would only decode pages to let them go.
-    if (!options_.headless)
+    if (!options_.headless || options_.drawnHeadless)
         env.beforeAwake = [](const std::vector<Engine::Object*>& built) { Engine::ReadPagesAhead(built); };
 
     // The pictures and sounds that only the scenes before used go once the new scene is built.

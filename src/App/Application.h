@@ -39,6 +39,9 @@ struct Options {
     /// The driver: no window shown, nothing drawn unless asked, links recorded instead of opened, sound mixed
     /// into memory, and requests in flight awaited before each frame, so that a run repeats.
     bool headless = false;
+    /// Without a window, the caller still draws the frames (the bench does): pages are read ahead as the app reads
+    /// them.
+    bool drawnHeadless = false;
 };
 
 /// Parses the flags. Returns an exit code when the program should stop (help, version, or a bad flag, whose one
