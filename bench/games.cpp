@@ -42,8 +42,8 @@ double ThreadMilliseconds() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The work of each frame, from the runtime's input phase to its draw phase (the driver rasterises nothing for the
-// screen). Paint canvases are drawn within the frame, and the software GL rasterises them on threads of its own
+// The work of each frame, from the runtime's input phase to its draw phase (the screen, when drawn, is rasterised
+// after it). Paint canvases are drawn within the frame, and the software GL rasterises them on threads of its own
 // while this one waits: the frame's time on this thread's clock is its work without the rasteriser.
 class FrameClock {
 public:

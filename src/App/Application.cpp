@@ -153,8 +153,8 @@ Application::Application(const Options& options) : options_(options) {
         const Engine::Location* l = catalogue_->Find(type, name);
         return l ? catalogue_->LoadNow(*l) : nullptr;
     };
-    // What a new scene or prefab will draw starts decoding at once, on workers. The driver's frames are not drawn:
-    // there it would only decode pages to let them go.
+    // What a new scene or prefab will draw starts decoding at once, on workers. A run without a window does so only
+    // when its caller draws its frames: otherwise it would only decode pages to let them go.
     if (!options_.headless || options_.drawnHeadless)
         env.beforeAwake = [](const std::vector<Engine::Object*>& built) { Engine::ReadPagesAhead(built); };
 

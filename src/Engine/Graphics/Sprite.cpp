@@ -266,23 +266,22 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             return page;
         };
         auto s = std::make_shared<Sprite>();
-        const Node* r = l.data.Find("rect");
-        auto startPage = [pages, path] {
-            auto live = pages->live.find(path);
-            if (live != pages->live.end() && !live->second.expired()) return;
-            if (Runtime* runtime = Runtime::TryCurrent()) runtime->System<PagesAhead>().Start(path);
-        };
-        if (r) {
+        if (const Node* r = l.data.Find("rect")) {
+            auto startPage = [pages, path] {
+                auto live = pages->live.find(path);
+                if (live != pages->live.end() && !live->second.expired()) return;
+                if (Runtime* runtime = Runtime::TryCurrent()) runtime->System<PagesAhead>().Start(path);
+            };
             auto size = pages->sizes.find(path);
             if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
             s->texture = SpriteTexture::Later(std::move(readPage), std::move(startPage), size->second);
+            s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
         } else {
             // A picture of its own: its size is its page's.
             s->texture = readPage();
             if (!s->texture) throw DataError({std::make_shared<const std::string>(path), 0}, "cannot read the picture");
             s->rect = {0, 0, s->texture->width(), s->texture->height()};
         }
-        if (r) s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
         if (const Node* p = l.data.Find("pivot")) s->pivot = {float((*p)[0].AsReal()), float((*p)[1].AsReal())};
         if (const Node* u = l.data.Find("ppu")) s->pixelsPerUnit = float(u->AsReal());
         if (const Node* b = l.data.Find("border"))
