@@ -81,13 +81,14 @@ constexpr std::uint64_t kFramesAhead = 2;
 // A page is kept premultiplied, as the renderer blends.
 constexpr TextureOptions kPremultipliedPage{.premultiply = false};
 
-// A page's decoding, shared by the worker doing it and the runtime waiting for it.
+// A page's decoding, shared by the worker doing it and the runtime waiting for it. The worker makes its mipmaps as
+// well, so that the main thread only hands them to GL.
 struct Decode {
     std::string path;
-    std::promise<Image> pixels;
+    std::promise<TextureLevels> pixels;
 };
 
-// At most this many pages decode at once: each holds a whole page of pixels, twice while it is converted.
+// At most this many pages decode at once: each holds a whole page of pixels, and its levels while they are made.
 constexpr int kMaxWorkers = 3;
 
 // The pages waiting for a worker, and the workers running. A worker takes pages until none is left, then ends; the
@@ -124,7 +125,7 @@ struct Workers {
             try {
                 Image pixels = Image::Load(next->path);
                 pixels.Premultiply();
-                next->pixels.set_value(std::move(pixels));
+                next->pixels.set_value(TextureLevels(pixels, kPremultipliedPage.filter));
             } catch (...) {
                 next->pixels.set_exception(std::current_exception());
             }
@@ -172,10 +173,10 @@ public:
     }
 
     /// The pixels of the page at `path` when it is being decoded ahead; taking them ends the wait for its use.
-    std::optional<std::future<Image>> Take(const std::string& path) {
+    std::optional<std::future<TextureLevels>> Take(const std::string& path) {
         auto found = coming_.find(path);
         if (found == coming_.end()) return std::nullopt;
-        std::future<Image> pixels = std::move(found->second.pixels);
+        std::future<TextureLevels> pixels = std::move(found->second.pixels);
         // Its turn may not have come: kept for the worker while the pixels are awaited.
         std::shared_ptr<Decode> decode = std::move(found->second.decode);
         coming_.erase(found);
@@ -186,7 +187,7 @@ public:
 private:
     struct Coming {
         std::shared_ptr<Decode> decode;
-        std::future<Image> pixels;
+        std::future<TextureLevels> pixels;
         std::uint64_t frame = 0;  // when it was started
     };
     Runtime& runtime_;
@@ -251,7 +252,7 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
                 try {
                     Runtime* runtime = Runtime::TryCurrent();
                     PagesAhead* ahead = runtime ? runtime->FindSystem<PagesAhead>() : nullptr;
-                    std::optional<std::future<Image>> pixels = ahead ? ahead->Take(path) : std::nullopt;
+                    std::optional<std::future<TextureLevels>> pixels = ahead ? ahead->Take(path) : std::nullopt;
                     page = pixels ? Texture::Create(pixels->get(), kPremultipliedPage)
                                   : Texture::Create(Image::Load(path));
                 } catch (const std::exception& e) {

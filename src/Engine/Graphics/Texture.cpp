@@ -30,6 +30,62 @@ int LevelCount(int width, int height, TextureFilter filter) {
     return levels;
 }
 
+// Halves a level of `w` x `h` pixels into `out`, averaging each 2 x 2 block; an odd last row or column
+// repeats its edge.
+template <int Channels>
+void HalveLevel(const std::uint8_t* level, int w, int h, std::uint8_t* out) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    const std::size_t stride = std::size_t(w) * Channels;
+    // The columns whose two sources both lie inside the row; at most one more, at the edge, repeats it.
+    const int inside = w / 2;
+    for (int y = 0; y < nh; ++y) {
+        const std::uint8_t* top = level + std::size_t(std::min(2 * y, h - 1)) * stride;
+        const std::uint8_t* bottom = level + std::size_t(std::min(2 * y + 1, h - 1)) * stride;
+        std::uint8_t* row = out + std::size_t(y) * nw * Channels;
+        for (int x = 0; x < inside; ++x) {
+            const std::uint8_t* a = top + 2 * x * Channels;
+            const std::uint8_t* c = bottom + 2 * x * Channels;
+            for (int k = 0; k < Channels; ++k)
+                row[x * Channels + k] = std::uint8_t((a[k] + a[k + Channels] + c[k] + c[k + Channels] + 2) / 4);
+        }
+        for (int x = inside; x < nw; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            for (int k = 0; k < Channels; ++k)
+                row[x * Channels + k] = std::uint8_t((top[x0 * Channels + k] + top[x1 * Channels + k] +
+                                                      bottom[x0 * Channels + k] + bottom[x1 * Channels + k] + 2) /
+                                                     4);
+        }
+    }
+}
+
+// Calls `level(index, width, height, pixels)` for each level below the first of `pixels` (w x h, `channels` bytes a
+// pixel), each halved from the one before, down to 1 x 1.
+template <typename Level>
+void ForEachMipLevel(const std::uint8_t* pixels, int w, int h, int channels, Level&& level) {
+    std::vector<std::uint8_t> previous, next;
+    for (int index = 1; w > 1 || h > 1; ++index) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        next.resize(std::size_t(nw) * nh * channels);
+        if (channels == 4)
+            HalveLevel<4>(pixels, w, h, next.data());
+        else
+            HalveLevel<1>(pixels, w, h, next.data());
+        level(index, nw, nh, next);
+        previous.swap(next);
+        pixels = previous.data();
+        w = nw;
+        h = nh;
+    }
+}
+
+// `pixels`' rows copied into `out` bottom first.
+void FlipRows(const Image& pixels, std::vector<std::uint8_t>& out) {
+    const std::size_t stride = pixels.stride();
+    out.resize(stride * pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(out.data() + (pixels.height() - 1 - y) * stride, pixels.data() + y * stride, stride);
+}
+
 GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
 
 }  // namespace
@@ -116,6 +172,36 @@ std::shared_ptr<Texture> Texture::FromPixels(const Image& pixels, const TextureO
     return texture;
 }
 
+TextureLevels::TextureLevels(const Image& pixels, TextureFilter filter)
+    : width_(pixels.width()), height_(pixels.height()), format_(pixels.format()) {
+    levels_.emplace_back();
+    FlipRows(pixels, levels_.front());
+    if (filter != TextureFilter::Trilinear || pixels.empty()) return;
+    ForEachMipLevel(levels_.front().data(), width_, height_, BytesPerPixel(format_),
+                    [this](int, int, int, const std::vector<std::uint8_t>& level) { levels_.push_back(level); });
+}
+
+std::shared_ptr<Texture> Texture::Create(TextureLevels&& levels, const TextureOptions& options) {
+    if (int(levels.levels_.size()) != LevelCount(levels.width_, levels.height_, options.filter)) {
+        throw GraphicsError(fmt::format("a texture of {} x {} sampled so needs {} levels, not {}", levels.width_,
+                                        levels.height_, LevelCount(levels.width_, levels.height_, options.filter),
+                                        levels.levels_.size()));
+    }
+    std::shared_ptr<Texture> texture(new Texture(levels.width_, levels.height_, levels.format_, options));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int w = levels.width_, h = levels.height_;
+    for (std::size_t index = 0; index < levels.levels_.size(); ++index) {
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(index), 0, 0, w, h, GL::DataFormat(levels.format_), GL_UNSIGNED_BYTE,
+                        levels.levels_[index].data());
+        // Each level goes as soon as GL has its copy.
+        std::vector<std::uint8_t>().swap(levels.levels_[index]);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format, const TextureOptions& options) {
     std::shared_ptr<Texture> texture(new Texture(width, height, format, options));
     texture->RefreshMipmaps();
@@ -149,68 +235,20 @@ void Texture::Update(const PixelRect& region, const Image& pixels) {
     if (whole && ++wholeUploads_ == 1) std::vector<std::uint8_t>().swap(flipped_);
 }
 
-namespace {
-
-// Halves a level of `w` x `h` pixels into `out`, averaging each 2 x 2 block; an odd last row or column
-// repeats its edge.
-template <int Channels>
-void HalveLevel(const std::uint8_t* level, int w, int h, std::uint8_t* out) {
-    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-    const std::size_t stride = std::size_t(w) * Channels;
-    // The columns whose two sources both lie inside the row; at most one more, at the edge, repeats it.
-    const int inside = w / 2;
-    for (int y = 0; y < nh; ++y) {
-        const std::uint8_t* top = level + std::size_t(std::min(2 * y, h - 1)) * stride;
-        const std::uint8_t* bottom = level + std::size_t(std::min(2 * y + 1, h - 1)) * stride;
-        std::uint8_t* row = out + std::size_t(y) * nw * Channels;
-        for (int x = 0; x < inside; ++x) {
-            const std::uint8_t* a = top + 2 * x * Channels;
-            const std::uint8_t* c = bottom + 2 * x * Channels;
-            for (int k = 0; k < Channels; ++k)
-                row[x * Channels + k] = std::uint8_t((a[k] + a[k + Channels] + c[k] + c[k + Channels] + 2) / 4);
-        }
-        for (int x = inside; x < nw; ++x) {
-            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-            for (int k = 0; k < Channels; ++k)
-                row[x * Channels + k] = std::uint8_t((top[x0 * Channels + k] + top[x1 * Channels + k] +
-                                                      bottom[x0 * Channels + k] + bottom[x1 * Channels + k] + 2) /
-                                                     4);
-        }
-    }
-}
-
-}  // namespace
-
 void Texture::UploadMipChain() {
-    const int channels = BytesPerPixel(format_);
-    // Level 0 as uploaded, bottom row first; each level is halved from the one before.
-    std::vector<std::uint8_t> level, next;
-    const std::uint8_t* previous = flipped_.data();
-    int w = width_, h = height_;
-    for (int index = 1; w > 1 || h > 1; ++index) {
-        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-        next.resize(std::size_t(nw) * nh * channels);
-        if (channels == 4)
-            HalveLevel<4>(previous, w, h, next.data());
-        else
-            HalveLevel<1>(previous, w, h, next.data());
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, nw, nh, GL::DataFormat(format_), GL_UNSIGNED_BYTE, next.data());
-        level.swap(next);
-        previous = level.data();
-        w = nw;
-        h = nh;
-    }
+    // Level 0 as uploaded, bottom row first.
+    ForEachMipLevel(flipped_.data(), width_, height_, BytesPerPixel(format_),
+                    [this](int index, int w, int h, const std::vector<std::uint8_t>& pixels) {
+                        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL::DataFormat(format_), GL_UNSIGNED_BYTE,
+                                        pixels.data());
+                    });
 }
 
 void Texture::Upload(const PixelRect& region, const Image& pixels) {
     if (region.width == 0 || region.height == 0) {
         return;
     }
-    const std::size_t stride = pixels.stride();
-    flipped_.resize(stride * region.height);
-    for (int y = 0; y < region.height; ++y) {
-        std::memcpy(flipped_.data() + (region.height - 1 - y) * stride, pixels.data() + y * stride, stride);
-    }
+    FlipRows(pixels, flipped_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, height_ - region.y - region.height, region.width, region.height,

@@ -36,6 +36,24 @@ struct PixelRect {
 /// The smallest rectangle that holds both; an empty rectangle adds nothing.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 
+/// A picture made ready to upload, with no GL call: its rows bottom first, as GL takes them, and its mip chain when
+/// it is to be sampled with mipmaps. A worker makes it, so that the main thread only hands the levels to GL.
+class TextureLevels {
+public:
+    TextureLevels(const Image& pixels, TextureFilter filter);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelFormat format() const { return format_; }
+
+private:
+    friend class Texture;
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::RGBA8;
+    std::vector<std::vector<std::uint8_t>> levels_;
+};
+
 /// A GL texture. Shared through std::shared_ptr; it must be released while the GraphicsDevice lives.
 /// Texture coordinates have (0, 0) at the bottom-left of the picture; pixel rectangles and pictures
 /// read back have their top row first.
@@ -44,6 +62,8 @@ public:
     static std::shared_ptr<Texture> Create(const Image& image, const TextureOptions& options = {});
     /// As above, using the picture's own pixels as it goes.
     static std::shared_ptr<Texture> Create(Image&& image, const TextureOptions& options = {});
+    /// A texture of levels made for `options.filter`, stored as they are (premultiplied when the options ask it).
+    static std::shared_ptr<Texture> Create(TextureLevels&& levels, const TextureOptions& options);
     /// An uninitialised texture (render targets draw into it).
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format, const TextureOptions& options);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Engine/Graphics/GLInternal.h"
 #include "Engine/Graphics/GraphicsError.h"
 #include "Engine/Graphics/GraphicsFixture.h"
 
@@ -56,6 +57,40 @@ TEST_F(TextureTest, UpdateThenReadGivesThePixelsBack) {
     Image single(3, 2, PixelFormat::R8);
     single.Set(2, 1, {200, 0, 0, 0});
     EXPECT_EQ(Texture::Create(single)->Read(), single);
+}
+
+// A mip level of `texture` as GL holds it, bottom row first.
+Image ReadLevel(const Texture& texture, int level) {
+    const int width = std::max(1, texture.width() >> level), height = std::max(1, texture.height() >> level);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), level);
+    Image pixels(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+TEST_F(TextureTest, LevelsMadeAheadMatchAPictureUploadedAtOnce) {
+    // Odd sides, so that the halving repeats edges.
+    const Image picture = Pattern(13, 6);
+    const auto atOnce = Texture::Create(picture, {.premultiply = false});
+    const auto ahead = Texture::Create(TextureLevels(picture, TextureFilter::Trilinear), {.premultiply = false});
+    EXPECT_EQ(ahead->size(), glm::ivec2(13, 6));
+    EXPECT_EQ(ahead->Read(), picture);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(ReadLevel(*ahead, level), ReadLevel(*atOnce, level));
+    }
+    // Levels made for one sampling cannot serve another.
+    EXPECT_THROW(Texture::Create(TextureLevels(picture, TextureFilter::Linear), {.premultiply = false}), GraphicsError);
+    EXPECT_EQ(Texture::Create(TextureLevels(picture, TextureFilter::Linear),
+                              {.filter = TextureFilter::Linear, .premultiply = false})
+                  ->Read(),
+              picture);
 }
 
 TEST_F(TextureTest, CreationPremultipliesStraightAlpha) {
