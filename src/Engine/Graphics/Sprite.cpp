@@ -75,7 +75,9 @@ Image Sprite::Read() const {
 
 namespace {
 
-constexpr std::size_t kRecentPages = 4;
+// The pages last used stay while their pixels fit in this many bytes (not counting mipmaps): a menu's backdrop and
+// goods, say, but not the pages of the last few games.
+constexpr std::size_t kRecentBytes = std::size_t(16) << 20;
 // Frames that a page decoded ahead waits for its first use before its pixels are let go.
 constexpr std::uint64_t kFramesAhead = 2;
 // A page is kept premultiplied, as the renderer blends.
@@ -235,8 +237,8 @@ void ReadPagesAhead(const std::vector<Object*>& objects) {
 }
 
 void RegisterGraphicsLoaders(Catalogue& catalogue) {
-    // Pages are shared by the sprites on them and live while any of them does; the last few used stay a while
-    // longer, so that going back and forth between two scenes does not read their pages each time.
+    // Pages are shared by the sprites on them and live while any of them does; the last used stay a while longer
+    // (see kRecentBytes), so that going back and forth between two scenes does not read their pages each time.
     struct Pages {
         std::map<std::string, std::weak_ptr<Texture>> live;
         std::deque<std::shared_ptr<Texture>> recent;  // the most recent first
@@ -263,7 +265,12 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             }
             std::erase(pages->recent, page);
             pages->recent.push_front(page);
-            if (pages->recent.size() > kRecentPages) pages->recent.pop_back();
+            std::size_t bytes = 0;
+            auto kept = std::find_if(pages->recent.begin(), pages->recent.end(), [&bytes](const auto& p) {
+                bytes += std::size_t(p->width()) * std::size_t(p->height()) * std::size_t(BytesPerPixel(p->format()));
+                return bytes > kRecentBytes;
+            });
+            pages->recent.erase(kept, pages->recent.end());
             return page;
         };
         auto s = std::make_shared<Sprite>();
