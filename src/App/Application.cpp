@@ -230,11 +230,14 @@ Application::~Application() {
 void Application::ReleaseUnused() { catalogue_->ReleaseUnused({"Sprite", "SpriteAtlas", "AudioClip"}); }
 
 void Application::SweepUnused() {
-    // A sequence swaps its games within one scene: what the game before alone held goes within a second, pages and
-    // all, rather than when the scene changes.
+    // A sequence swaps its games within one scene: what the game before alone held goes in the frame after it is
+    // destroyed, pages and all, rather than when the scene changes; what is let go otherwise (a picture swapped for
+    // another) within a second.
     sinceSweep_ += runtime_->unscaledDeltaTime();
-    if (sinceSweep_ < kSweepSeconds) return;
+    const bool destroyed = runtime_->destructionCount() != sweptAfter_;
+    if (!destroyed && sinceSweep_ < kSweepSeconds) return;
     sinceSweep_ = 0;
+    sweptAfter_ = runtime_->destructionCount();
     ReleaseUnused();
 }
 

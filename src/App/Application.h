@@ -128,7 +128,8 @@ private:
     std::unique_ptr<Engine::ScenePainter> painter_;
     std::vector<std::string> sceneNames_;
     int displayRate_ = kDefaultFrameRate;
-    float sinceSweep_ = 0;  // seconds since the catalogue last let go of what nothing holds
+    float sinceSweep_ = 0;          // seconds since the catalogue last let go of what nothing holds
+    std::uint64_t sweptAfter_ = 0;  // the runtime's count of destroyed objects then
     bool paused_ = false;
     bool quit_ = false;
     bool redraw_ = true;  // the window lost its picture

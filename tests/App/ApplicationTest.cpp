@@ -10,6 +10,9 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Links.h"
 #include "Engine/Platform/Preferences.h"
@@ -140,6 +143,26 @@ TEST_F(ApplicationTest, AStillScreenIsNotDrawnAgain) {
     app.Resize({800, 600});
     EXPECT_TRUE(app.Frame(0.02f)) << "a new size draws";
     EXPECT_TRUE(app.Draw(true)) << "a forced draw draws";
+}
+
+TEST_F(ApplicationTest, WhatADestroyedObjectAloneHeldGoesInTheNextFrame) {
+    App::Application app(Options(false));
+    for (int i = 0; i < 600 && app.runtime().scenes().active().name() != "Home"; ++i) app.Frame(0.02f);
+    Engine::Object* store = app.runtime().scenes().active().Find("Store");
+    ASSERT_NE(store, nullptr);
+    auto* renderer = store->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    std::weak_ptr<Engine::Sprite> sprite = renderer->sprite;
+    std::weak_ptr<Engine::Texture> page = renderer->sprite->texture.shared();
+    ASSERT_FALSE(page.expired());
+    app.Frame(0.02f);
+    EXPECT_FALSE(sprite.expired()) << "still drawn";
+    Engine::Object::Destroy(store);
+    app.Frame(0.02f);
+    app.Frame(0.02f);
+    EXPECT_TRUE(sprite.expired()) << "the shop front's picture, which only the store drew";
+    // Its page stays a while among the last used, within their allowance; the window goods keep it besides.
+    EXPECT_FALSE(page.expired());
 }
 
 TEST_F(ApplicationTest, TheFrameRateIsTheLowerOfTargetAndDisplay) {

@@ -197,7 +197,10 @@ void Runtime::RunDestructions() {
         queue.swap(destroyQueue_);
         // An object whose parent was destroyed before it in the queue went with it.
         for (auto& [o, life] : queue)
-            if (life->alive) Object::DestroyImmediate(o);
+            if (life->alive) {
+                Object::DestroyImmediate(o);
+                ++destructions_;
+            }
     }
 }
 

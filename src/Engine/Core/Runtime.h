@@ -48,6 +48,8 @@ public:
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     uint64_t frameCount() const { return frame_; }
+    /// How many objects the runtime has destroyed at the ends of frames so far.
+    uint64_t destructionCount() const { return destructions_; }
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maxDeltaTime = 0.1f;
     /// Frames a second that the app asks for; it runs at the lower of this and the display's rate. 0: the
@@ -124,6 +126,7 @@ private:
     double physicsTime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     uint64_t frame_ = 0;
+    uint64_t destructions_ = 0;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<TweenManager> tweens_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
