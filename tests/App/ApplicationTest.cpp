@@ -165,6 +165,29 @@ TEST_F(ApplicationTest, WhatADestroyedObjectAloneHeldGoesInTheNextFrame) {
     EXPECT_FALSE(page.expired());
 }
 
+TEST_F(ApplicationTest, APageNothingDrawsForAWhileGoesAndComesBackWhenDrawn) {
+    App::Application app(Options(false));
+    for (int i = 0; i < 600 && app.runtime().scenes().active().name() != "Home"; ++i) app.Frame(0.02f);
+    app.Frame(0.02f);
+    Engine::Object* backdrop = app.runtime().scenes().active().Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const std::shared_ptr<Engine::Sprite> sprite = backdrop->GetComponent<Engine::SpriteRenderer>()->sprite;
+    std::weak_ptr<Engine::Texture> page = sprite->texture.shared();
+    ASSERT_FALSE(page.expired());
+    const glm::ivec2 size = sprite->texture->size();
+    // Hidden for a few seconds, the sprite still held: only the backdrop shows this page.
+    backdrop->SetActive(false);
+    for (int i = 0; i < 100; ++i) app.Frame(0.02f);
+    EXPECT_FALSE(page.expired()) << "two seconds unseen";
+    for (int i = 0; i < 250; ++i) app.Frame(0.02f);
+    EXPECT_TRUE(page.expired()) << "seven seconds unseen";
+    EXPECT_FALSE(sprite->texture.ready());
+    backdrop->SetActive(true);
+    EXPECT_TRUE(app.Frame(0.02f)) << "it draws again";
+    ASSERT_TRUE(sprite->texture.ready());
+    EXPECT_EQ(sprite->texture->size(), size);
+}
+
 TEST_F(ApplicationTest, TheFrameRateIsTheLowerOfTargetAndDisplay) {
     App::Application app(Options());
     int display = app.FrameRate();

@@ -155,6 +155,7 @@ std::size_t Catalogue::ReleaseUnused(std::initializer_list<std::string_view> typ
             }
         }
     }
+    for (const auto& step : releaseSteps_) step();
     return released;
 }
 

@@ -72,6 +72,9 @@ public:
     /// sounds of the scenes before do not stay in memory for good.
     std::size_t ReleaseUnused(std::initializer_list<std::string_view> types);
     size_t loadedCount() const { return loaded_.size(); }
+    /// Adds a step that ReleaseUnused takes after it: a loader's own letting go of what it keeps besides its
+    /// assets (the pages that no sprite has drawn for a while).
+    void AddReleaseStep(std::function<void()> step) { releaseSteps_.push_back(std::move(step)); }
 
 private:
     struct Pending {
@@ -84,6 +87,7 @@ private:
     std::map<std::string, std::shared_ptr<Asset>> loaded_;
     std::vector<Pending> pending_;
     std::vector<std::function<void()>> lookups_;
+    std::vector<std::function<void()>> releaseSteps_;
 };
 
 /// A stored object template: the data of a tree of objects that code creates at run time.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/GLInternal.h"
 #include "Engine/Graphics/GraphicsError.h"
 #include "Engine/Graphics/Material.h"
@@ -107,6 +108,8 @@ void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize) {
     batches_.clear();
     stats_ = {};
     begun_ = true;
+    const Runtime* runtime = Runtime::TryCurrent();
+    shownAt_ = runtime ? runtime->unscaledTime() : 0;
 }
 
 std::uint32_t Renderer2D::StartRun(const DrawState& state, std::size_t vertexCount, std::size_t indexCount) {
@@ -115,6 +118,7 @@ std::uint32_t Renderer2D::StartRun(const DrawState& state, std::size_t vertexCou
     }
     if (batches_.empty() || batches_.back().clearStencil || !(batches_.back().state == state)) {
         batches_.push_back({state, indices_.size(), 0, false});
+        if (state.texture) state.texture->MarkShown(shownAt_);
     }
     batches_.back().indexCount += indexCount;
     stats_.vertices += static_cast<int>(vertexCount);

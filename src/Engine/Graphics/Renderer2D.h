@@ -109,6 +109,7 @@ private:
     std::vector<Batch> batches_;
     RenderStats stats_;
     bool begun_ = false;
+    double shownAt_ = 0;  // the runtime's unscaled time at Begin, stamped on the textures drawn
 
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;

@@ -37,11 +37,10 @@ SpriteTexture SpriteTexture::Later(Reader reader, Starter ahead, glm::ivec2 size
 
 const std::shared_ptr<Texture>& SpriteTexture::shared() const {
     if (!later_) return texture_;
-    if (later_->reader) {
-        // Cleared first: a reader that throws is not asked again either.
-        Reader reader = std::exchange(later_->reader, nullptr);
-        later_->ahead = nullptr;
-        later_->texture = reader();
+    if (!later_->read) {
+        // Marked first: a reader that throws is not asked again either.
+        later_->read = true;
+        later_->texture = later_->reader();
     }
     return later_->texture;
 }
@@ -53,7 +52,13 @@ glm::ivec2 SpriteTexture::size() const {
 }
 
 void SpriteTexture::ReadAhead() const {
-    if (later_ && later_->reader && later_->ahead) later_->ahead();
+    if (later_ && !later_->read && later_->ahead) later_->ahead();
+}
+
+void SpriteTexture::Forget() const {
+    if (!later_ || !later_->texture) return;
+    later_->texture.reset();
+    later_->read = false;
 }
 
 glm::vec4 Sprite::uvRect() const {
@@ -78,6 +83,8 @@ namespace {
 // The pages last used stay while their pixels fit in this many bytes (not counting mipmaps): a menu's backdrop and
 // goods, say, but not the pages of the last few games.
 constexpr std::size_t kRecentBytes = std::size_t(16) << 20;
+// Seconds after which a page that nothing has drawn is let go, though sprites on it are still held.
+constexpr double kIdleSeconds = 5;
 // Frames that a page decoded ahead waits for its first use before its pixels are let go.
 constexpr std::uint64_t kFramesAhead = 2;
 // A page is kept premultiplied, as the renderer blends.
@@ -238,11 +245,32 @@ void ReadPagesAhead(const std::vector<Object*>& objects) {
 
 void RegisterGraphicsLoaders(Catalogue& catalogue) {
     // Pages are shared by the sprites on them and live while any of them does; the last used stay a while longer
-    // (see kRecentBytes), so that going back and forth between two scenes does not read their pages each time.
+    // (see kRecentBytes), so that going back and forth between two scenes does not read their pages each time. A page
+    // that nothing has drawn for kIdleSeconds goes even so (the pictures a store keeps for later, a cover between
+    // scenes): its sprites read it again when next drawn.
     struct Pages {
         std::map<std::string, std::weak_ptr<Texture>> live;
-        std::deque<std::shared_ptr<Texture>> recent;  // the most recent first
-        std::map<std::string, glm::ivec2> sizes;      // from the files' headers
+        std::deque<std::shared_ptr<Texture>> recent;                   // the most recent first
+        std::map<std::string, glm::ivec2> sizes;                       // from the files' headers
+        std::map<std::string, std::vector<std::weak_ptr<Sprite>>> on;  // the sprites on each page
+
+        void ReleaseIdle(double now) {
+            for (auto it = live.begin(); it != live.end();) {
+                std::shared_ptr<Texture> page = it->second.lock();
+                if (!page) {
+                    it = live.erase(it);
+                    continue;
+                }
+                std::vector<std::weak_ptr<Sprite>>& sprites = on[it->first];
+                std::erase_if(sprites, [](const auto& s) { return s.expired(); });
+                if (now - page->lastShown() >= kIdleSeconds) {
+                    std::erase(recent, page);
+                    for (const auto& s : sprites)
+                        if (auto sprite = s.lock()) sprite->texture.Forget();
+                }
+                ++it;
+            }
+        }
     };
     auto pages = std::make_shared<Pages>();
     catalogue.RegisterLoader("Sprite", [pages](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
@@ -262,6 +290,8 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
                     return nullptr;
                 }
                 pages->live[path] = page;
+                // Made to be drawn: it counts as shown from now.
+                if (Runtime* runtime = Runtime::TryCurrent()) page->MarkShown(runtime->unscaledTime());
             }
             std::erase(pages->recent, page);
             pages->recent.push_front(page);
@@ -283,6 +313,7 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             auto size = pages->sizes.find(path);
             if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
             s->texture = SpriteTexture::Later(std::move(readPage), std::move(startPage), size->second);
+            pages->on[path].push_back(s);
             s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
         } else {
             // A picture of its own: its size is its page's.
@@ -296,6 +327,9 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             s->border = {float((*b)[0].AsReal()), float((*b)[1].AsReal()), float((*b)[2].AsReal()),
                          float((*b)[3].AsReal())};
         return s;
+    });
+    catalogue.AddReleaseStep([pages] {
+        if (const Runtime* runtime = Runtime::TryCurrent()) pages->ReleaseIdle(runtime->unscaledTime());
     });
     catalogue.RegisterLoader("SpriteAtlas", [](const Location& l, Catalogue& c) -> std::shared_ptr<Asset> {
         auto atlas = std::make_shared<SpriteAtlas>();

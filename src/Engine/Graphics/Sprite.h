@@ -40,10 +40,13 @@ public:
     /// The texture's size in pixels, without reading it when that is known beforehand; zero without a texture.
     glm::ivec2 size() const;
     /// Whether the texture has been read (or was given).
-    bool ready() const { return !later_ || !later_->reader; }
+    bool ready() const { return !later_ || later_->read; }
     /// Starts decoding a texture still to come on a worker, so that its first use waits only for what is left.
     /// Does nothing for one already read.
     void ReadAhead() const;
+    /// Lets go of a texture read from its page, to be read again on its next use (copies too). One given at once,
+    /// or whose reading failed, stays as it is.
+    void Forget() const;
 
 private:
     struct Pending {
@@ -51,6 +54,7 @@ private:
         Reader reader;
         Starter ahead;
         glm::ivec2 size{0};
+        bool read = false;
     };
     std::shared_ptr<Texture> texture_;  // a texture given at once
     std::shared_ptr<Pending> later_;    // one read on first use

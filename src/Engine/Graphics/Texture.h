@@ -98,6 +98,11 @@ public:
     /// A new value of the count that all revisions share.
     static std::uint64_t NextRevision();
 
+    /// When the renderer last took it to draw, in the runtime's unscaled seconds (set by the renderer, and by
+    /// whoever makes it to be drawn).
+    double lastShown() const { return lastShown_; }
+    void MarkShown(double time) const { lastShown_ = time; }
+
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
     /// A texture holding `pixels` as they are (already premultiplied when the options ask for it).
@@ -115,6 +120,7 @@ private:
     std::uint64_t revision_ = NextRevision();
     std::vector<std::uint8_t> flipped_;  // reused for uploads: GL rows run bottom to top
     int wholeUploads_ = 0;
+    mutable double lastShown_ = 0;
 };
 
 }  // namespace Engine
