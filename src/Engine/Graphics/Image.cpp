@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "Engine/Graphics/GraphicsError.h"
 #include "Engine/Platform/Files.h"
@@ -163,6 +164,22 @@ Image Image::Resized(int width, int height) const {
         throw GraphicsError(fmt::format("cannot resize a picture: {}", SDL_GetError()));
     }
     return result;
+}
+
+void Image::FlipRows() {
+    std::vector<std::uint8_t> row(stride());
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::uint8_t* top = data() + std::size_t(y) * stride();
+        std::uint8_t* bottom = data() + std::size_t(height_ - 1 - y) * stride();
+        std::memcpy(row.data(), top, row.size());
+        std::memcpy(top, bottom, row.size());
+        std::memcpy(bottom, row.data(), row.size());
+    }
+}
+
+std::vector<std::uint8_t> Image::Release() {
+    width_ = height_ = 0;
+    return std::exchange(pixels_, {});
 }
 
 void Image::Premultiply() {

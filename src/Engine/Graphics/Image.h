@@ -58,6 +58,10 @@ public:
     Image Resized(int width, int height) const;
     /// Multiplies colour by alpha in place (RGBA only).
     void Premultiply();
+    /// Turns it upside down in place.
+    void FlipRows();
+    /// Gives up its pixels, rows as they lie, and is left empty.
+    std::vector<std::uint8_t> Release();
     /// The same pixels in the other format: R8 takes the red channel; RGBA8 from R8 is (r, r, r, 255).
     Image Converted(PixelFormat format) const;
 

@@ -162,6 +162,10 @@ std::pair<glm::vec2, glm::vec2> ParticleSystem::bounds() const {
     return {lo, hi};
 }
 
+void ParticleSystem::ReadAhead() const {
+    if (sprite) sprite->texture.ReadAhead();
+}
+
 void ParticleSystem::Draw(Renderer2D& out) {
     if (particles_.empty()) return;
     glm::vec4 uv(0, 0, 1, 1);

@@ -106,6 +106,7 @@ public:
     void Update() override;
     std::pair<glm::vec2, glm::vec2> bounds() const override;
     void Draw(Renderer2D& out) override;
+    void ReadAhead() const override;
 
     static void Describe(Type<ParticleSystem>& type);
 

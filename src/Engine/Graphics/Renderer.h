@@ -51,6 +51,8 @@ public:
     virtual void Draw(Renderer2D& out) = 0;
     /// The colour that animations tint, or null for a renderer without one.
     virtual Color* tint() { return nullptr; }
+    /// Starts decoding on a worker the page it will draw, when that is still to come (see SpriteTexture).
+    virtual void ReadAhead() const {}
 
     void OnEnable() override;
     void OnDisable() override;

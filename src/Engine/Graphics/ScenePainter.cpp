@@ -55,8 +55,11 @@ bool ScenePainter::Prepare(glm::ivec2 target) {
         // not handed to the batcher at all.
         glm::vec2 centre(camera->transform().position());
         glm::vec2 half = camera->VisibleHalfExtent(target) + kCullMargin;
-        for (Renderer* r : order_)
-            if (MayShow(*r, centre - half, centre + half)) r->Draw(renderer_);
+        std::erase_if(order_, [&](Renderer* r) { return !MayShow(*r, centre - half, centre + half); });
+        // Pages that pictures set since their scene was built still have to come: they all start decoding on
+        // workers before the first of them is waited for, rather than one after another on this thread.
+        for (Renderer* r : order_) r->ReadAhead();
+        for (Renderer* r : order_) r->Draw(renderer_);
     } else {
         order_.clear();
     }

@@ -22,10 +22,9 @@
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/FontAsset.h"
 #include "Engine/Graphics/Image.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/UI/UIImage.h"
 
 namespace Engine {
 
@@ -97,8 +96,12 @@ struct Decode {
     std::promise<TextureLevels> pixels;
 };
 
-// At most this many pages decode at once: each holds a whole page of pixels, and its levels while they are made.
-constexpr int kMaxWorkers = 3;
+// At most this many pages decode at once, a core left to the main thread: each holds a whole page of pixels and its
+// smaller levels while they are made. A screen that shows five pages it had not read ahead waits for one round.
+int MaxWorkers() {
+    static const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 5);
+    return count;
+}
 
 // The pages waiting for a worker, and the workers running. A worker takes pages until none is left, then ends; the
 // runtime that started them waits for them before it goes.
@@ -111,7 +114,7 @@ struct Workers {
     void Add(const std::shared_ptr<Decode>& decode) {
         std::lock_guard lock(mutex);
         queue.push_back(decode);
-        if (running >= kMaxWorkers) return;
+        if (running >= MaxWorkers()) return;
         ++running;
         std::thread([this] { Work(); }).detach();
     }
@@ -134,7 +137,7 @@ struct Workers {
             try {
                 Image pixels = Image::Load(next->path);
                 pixels.Premultiply();
-                next->pixels.set_value(TextureLevels(pixels, kPremultipliedPage.filter));
+                next->pixels.set_value(TextureLevels(std::move(pixels), kPremultipliedPage.filter));
             } catch (...) {
                 next->pixels.set_exception(std::current_exception());
             }
@@ -222,24 +225,13 @@ glm::ivec2 PngSize(const std::string& path) {
     return width > 0 && height > 0 ? glm::ivec2(width, height) : glm::ivec2(0);
 }
 
-void ReadAhead(const Sprite* sprite) {
-    if (sprite) sprite->texture.ReadAhead();
-}
-
 }  // namespace
 
 void ReadPagesAhead(const std::vector<Object*>& objects) {
     for (const Object* o : objects) {
         if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
-                ReadAhead(r->sprite.get());
-            else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()))
-                ReadAhead(m->sprite.get());
-            else if (auto* i = dynamic_cast<const UIImage*>(c.get()))
-                ReadAhead(i->sprite.get());
-        }
+        for (const auto& c : o->components())
+            if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->isActiveAndEnabled()) r->ReadAhead();
     }
 }
 

@@ -95,8 +95,8 @@ struct AssetTypeName<SpriteAtlas> {
 };
 
 class Object;
-/// Starts decoding on workers the pages that the active sprite renderers, masks and images among `objects` will
-/// draw, all at once. A page decoded ahead waits a frame for its first use: one that nothing draws by then is let go.
+/// Starts decoding on workers the pages that the active renderers among `objects` will draw, all at once. A page
+/// decoded ahead waits a frame for its first use: one that nothing draws by then is let go.
 void ReadPagesAhead(const std::vector<Object*>& objects);
 
 class Catalogue;

@@ -66,6 +66,10 @@ std::pair<glm::vec2, glm::vec2> SpriteRenderer::bounds() const {
     return QuadBounds(transform().localToWorld(), sz, sprite->pivot);
 }
 
+void SpriteRenderer::ReadAhead() const {
+    if (sprite) sprite->texture.ReadAhead();
+}
+
 void SpriteRenderer::Draw(Renderer2D& out) {
     if (!sprite || !sprite->texture || color.a <= 0) return;
     glm::mat4 m = transform().localToWorld();
@@ -94,6 +98,10 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
 }
 
 std::pair<glm::vec2, glm::vec2> SpriteMask::bounds() const { return {glm::vec2(1), glm::vec2(-1)}; }
+
+void SpriteMask::ReadAhead() const {
+    if (sprite) sprite->texture.ReadAhead();
+}
 
 void SpriteMask::Draw(Renderer2D& out) {
     if (!sprite || !sprite->texture) return;

@@ -25,6 +25,7 @@ public:
 
     std::pair<glm::vec2, glm::vec2> bounds() const override;
     void Draw(Renderer2D& out) override;
+    void ReadAhead() const override;
     Color* tint() override { return &color; }
 
     static void Describe(Type<SpriteRenderer>& type);
@@ -47,6 +48,7 @@ public:
 
     std::pair<glm::vec2, glm::vec2> bounds() const override;
     void Draw(Renderer2D& out) override;
+    void ReadAhead() const override;
 
     static void Describe(Type<SpriteMask>& type);
 };

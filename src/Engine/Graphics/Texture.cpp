@@ -79,7 +79,7 @@ void ForEachMipLevel(const std::uint8_t* pixels, int w, int h, int channels, Lev
 }
 
 // `pixels`' rows copied into `out` bottom first.
-void FlipRows(const Image& pixels, std::vector<std::uint8_t>& out) {
+void CopyFlipped(const Image& pixels, std::vector<std::uint8_t>& out) {
     const std::size_t stride = pixels.stride();
     out.resize(stride * pixels.height());
     for (int y = 0; y < pixels.height(); ++y)
@@ -110,14 +110,7 @@ Image ReadFramebuffer(int left, int firstRow, int width, int height, PixelFormat
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(left, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's first row is the bottom one.
-    std::vector<std::uint8_t> row(rgba.stride());
-    for (int y = 0; y < height / 2; ++y) {
-        std::uint8_t* top = rgba.data() + y * rgba.stride();
-        std::uint8_t* bottom = rgba.data() + (height - 1 - y) * rgba.stride();
-        std::memcpy(row.data(), top, row.size());
-        std::memcpy(top, bottom, row.size());
-        std::memcpy(bottom, row.data(), row.size());
-    }
+    rgba.FlipRows();
     // Returned by name, so that the picture is moved out rather than copied.
     if (format != PixelFormat::RGBA8) return rgba.Converted(format);
     return rgba;
@@ -172,11 +165,12 @@ std::shared_ptr<Texture> Texture::FromPixels(const Image& pixels, const TextureO
     return texture;
 }
 
-TextureLevels::TextureLevels(const Image& pixels, TextureFilter filter)
+TextureLevels::TextureLevels(Image pixels, TextureFilter filter)
     : width_(pixels.width()), height_(pixels.height()), format_(pixels.format()) {
-    levels_.emplace_back();
-    FlipRows(pixels, levels_.front());
-    if (filter != TextureFilter::Trilinear || pixels.empty()) return;
+    // The picture's own rows become the first level, turned over where they lie.
+    pixels.FlipRows();
+    levels_.push_back(pixels.Release());
+    if (filter != TextureFilter::Trilinear || width_ == 0 || height_ == 0) return;
     ForEachMipLevel(levels_.front().data(), width_, height_, BytesPerPixel(format_),
                     [this](int, int, int, const std::vector<std::uint8_t>& level) { levels_.push_back(level); });
 }
@@ -248,7 +242,7 @@ void Texture::Upload(const PixelRect& region, const Image& pixels) {
     if (region.width == 0 || region.height == 0) {
         return;
     }
-    FlipRows(pixels, flipped_);
+    CopyFlipped(pixels, flipped_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, height_ - region.y - region.height, region.width, region.height,

@@ -40,7 +40,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b);
 /// it is to be sampled with mipmaps. A worker makes it, so that the main thread only hands the levels to GL.
 class TextureLevels {
 public:
-    TextureLevels(const Image& pixels, TextureFilter filter);
+    /// Takes the picture's pixels (pass it moved, when it is not kept, to spare a copy).
+    TextureLevels(Image pixels, TextureFilter filter);
 
     int width() const { return width_; }
     int height() const { return height_; }

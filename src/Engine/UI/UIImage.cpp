@@ -27,6 +27,10 @@ DrawState StateOf(const Sprite* s, const Material* material) {
 
 }  // namespace
 
+void UIImage::ReadAhead() const {
+    if (sprite) sprite->texture.ReadAhead();
+}
+
 void UIImage::DrawGraphic(Renderer2D& out, const glm::mat4& m, const Rect& rect) {
     if (color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     Rect r = rect;

@@ -30,6 +30,7 @@ public:
 
 protected:
     void DrawGraphic(Renderer2D& out, const glm::mat4& m, const Rect& r) override;
+    void ReadAhead() const override;
 
 private:
     void DrawSliced(Renderer2D& out, const glm::mat4& m, const Rect& r, const glm::vec4& c);
