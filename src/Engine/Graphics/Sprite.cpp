@@ -158,21 +158,29 @@ Workers& PageWorkers() {
 }
 
 // The pages being decoded on workers for the runtime's frames, by file. The pixels of one that nothing takes
-// within kFramesAhead frames go, so that a page decoded for a picture hidden at once costs nothing for long.
+// within kFramesAhead frames go, so that a page decoded for a picture hidden at once costs nothing for long. A page
+// already in memory is held as long, so that the scene before does not take it along as it goes.
 class PagesAhead {
 public:
     explicit PagesAhead(Runtime& runtime) : runtime_(runtime) {
         // Set up here, on the main thread, so that the workers only decode.
         IMG_Init(IMG_INIT_PNG);
         hook_ = runtime_.AddHook(Runtime::Phase::Draw, [this] {
-            std::erase_if(coming_,
-                          [this](const auto& c) { return c.second.frame + kFramesAhead <= runtime_.frameCount(); });
+            auto old = [this](const auto& c) { return c.second.frame + kFramesAhead <= runtime_.frameCount(); };
+            std::erase_if(coming_, old);
+            std::erase_if(held_, old);
         });
     }
     ~PagesAhead() {
         runtime_.RemoveHook(hook_);
         coming_.clear();
+        held_.clear();
         PageWorkers().Wait();
+    }
+
+    /// Keeps a page that is in memory for its next use.
+    void Hold(const std::string& path, std::shared_ptr<Texture> page) {
+        held_[path] = {std::move(page), runtime_.frameCount()};
     }
 
     /// Starts decoding the page at `path` unless it is on its way already.
@@ -202,9 +210,14 @@ private:
         std::future<TextureLevels> pixels;
         std::uint64_t frame = 0;  // when it was started
     };
+    struct Held {
+        std::shared_ptr<Texture> page;
+        std::uint64_t frame = 0;  // when it was asked for
+    };
     Runtime& runtime_;
     int hook_ = 0;
     std::map<std::string, Coming> coming_;
+    std::map<std::string, Held> held_;
 };
 
 // The size a PNG file's header gives, or zero when it is not a PNG that can be read.
@@ -298,9 +311,13 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
         auto s = std::make_shared<Sprite>();
         if (const Node* r = l.data.Find("rect")) {
             auto startPage = [pages, path] {
+                Runtime* runtime = Runtime::TryCurrent();
+                if (!runtime) return;
                 auto live = pages->live.find(path);
-                if (live != pages->live.end() && !live->second.expired()) return;
-                if (Runtime* runtime = Runtime::TryCurrent()) runtime->System<PagesAhead>().Start(path);
+                if (std::shared_ptr<Texture> page = live != pages->live.end() ? live->second.lock() : nullptr)
+                    runtime->System<PagesAhead>().Hold(path, std::move(page));
+                else
+                    runtime->System<PagesAhead>().Start(path);
             };
             auto size = pages->sizes.find(path);
             if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
