@@ -59,7 +59,8 @@ void HalveLevel(const std::uint8_t* level, int w, int h, std::uint8_t* out) {
 }
 
 // Calls `level(index, width, height, pixels)` for each level below the first of `pixels` (w x h, `channels` bytes a
-// pixel), each halved from the one before, down to 1 x 1.
+// pixel), each halved from the one before, down to 1 x 1. `level` may move the pixels out and keep them: the next
+// level is halved from them where they went.
 template <typename Level>
 void ForEachMipLevel(const std::uint8_t* pixels, int w, int h, int channels, Level&& level) {
     std::vector<std::uint8_t> previous, next;
@@ -70,9 +71,9 @@ void ForEachMipLevel(const std::uint8_t* pixels, int w, int h, int channels, Lev
             HalveLevel<4>(pixels, w, h, next.data());
         else
             HalveLevel<1>(pixels, w, h, next.data());
+        pixels = next.data();  // a moved vector keeps its buffer
         level(index, nw, nh, next);
-        previous.swap(next);
-        pixels = previous.data();
+        previous.swap(next);  // what `level` left stays alive for the next halving
         w = nw;
         h = nh;
     }
@@ -149,20 +150,13 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, const TextureOptions& options) {
-    if (options.premultiply && image.format() == PixelFormat::RGBA8) return Create(Image(image), options);
-    return FromPixels(image, options);
+    return Create(Image(image), options);
 }
 
 std::shared_ptr<Texture> Texture::Create(Image&& image, const TextureOptions& options) {
-    // A picture that is not kept afterwards is premultiplied where it lies, with no copy.
+    // A picture that is not kept afterwards is premultiplied and turned over where it lies, with no copy.
     if (options.premultiply) image.Premultiply();
-    return FromPixels(image, options);
-}
-
-std::shared_ptr<Texture> Texture::FromPixels(const Image& pixels, const TextureOptions& options) {
-    std::shared_ptr<Texture> texture(new Texture(pixels.width(), pixels.height(), pixels.format(), options));
-    texture->Update({0, 0, pixels.width(), pixels.height()}, pixels);
-    return texture;
+    return Create(TextureLevels(std::move(image), options.filter), options);
 }
 
 TextureLevels::TextureLevels(Image pixels, TextureFilter filter)
@@ -172,7 +166,7 @@ TextureLevels::TextureLevels(Image pixels, TextureFilter filter)
     levels_.push_back(pixels.Release());
     if (filter != TextureFilter::Trilinear || width_ == 0 || height_ == 0) return;
     ForEachMipLevel(levels_.front().data(), width_, height_, BytesPerPixel(format_),
-                    [this](int, int, int, const std::vector<std::uint8_t>& level) { levels_.push_back(level); });
+                    [this](int, int, int, std::vector<std::uint8_t>& level) { levels_.push_back(std::move(level)); });
 }
 
 std::shared_ptr<Texture> Texture::Create(TextureLevels&& levels, const TextureOptions& options) {
@@ -193,6 +187,7 @@ std::shared_ptr<Texture> Texture::Create(TextureLevels&& levels, const TextureOp
         h = std::max(1, h / 2);
     }
     texture->MarkChanged();
+    texture->wholeUploads_ = 1;  // its first whole upload (see Update)
     return texture;
 }
 
@@ -232,7 +227,7 @@ void Texture::Update(const PixelRect& region, const Image& pixels) {
 void Texture::UploadMipChain() {
     // Level 0 as uploaded, bottom row first.
     ForEachMipLevel(flipped_.data(), width_, height_, BytesPerPixel(format_),
-                    [this](int index, int w, int h, const std::vector<std::uint8_t>& pixels) {
+                    [this](int index, int w, int h, std::vector<std::uint8_t>& pixels) {
                         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL::DataFormat(format_), GL_UNSIGNED_BYTE,
                                         pixels.data());
                     });

@@ -106,8 +106,6 @@ public:
 
 private:
     Texture(int width, int height, PixelFormat format, const TextureOptions& options);
-    /// A texture holding `pixels` as they are (already premultiplied when the options ask for it).
-    static std::shared_ptr<Texture> FromPixels(const Image& pixels, const TextureOptions& options);
     void Upload(const PixelRect& region, const Image& pixels);
     /// Sends the mipmaps of the whole texture just uploaded, averaged on the CPU.
     void UploadMipChain();

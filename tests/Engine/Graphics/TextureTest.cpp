@@ -74,10 +74,11 @@ Image ReadLevel(const Texture& texture, int level) {
     return pixels;
 }
 
-TEST_F(TextureTest, LevelsMadeAheadMatchAPictureUploadedAtOnce) {
+TEST_F(TextureTest, LevelsMadeAheadMatchAPictureUploadedIntoATexture) {
     // Odd sides, so that the halving repeats edges.
     const Image picture = Pattern(13, 6);
-    const auto atOnce = Texture::Create(picture, {.premultiply = false});
+    const auto atOnce = Texture::Create(13, 6, PixelFormat::RGBA8, {.premultiply = false});
+    atOnce->Update({0, 0, 13, 6}, picture);
     const auto ahead = Texture::Create(TextureLevels(picture, TextureFilter::Trilinear), {.premultiply = false});
     EXPECT_EQ(ahead->size(), glm::ivec2(13, 6));
     EXPECT_EQ(ahead->Read(), picture);
