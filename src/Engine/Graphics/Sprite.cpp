@@ -266,11 +266,9 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
                     it = live.erase(it);
                     continue;
                 }
-                std::vector<std::weak_ptr<Sprite>>& sprites = on[it->first];
-                std::erase_if(sprites, [](const auto& s) { return s.expired(); });
                 if (now - page->lastShown() >= kIdleSeconds) {
                     std::erase(recent, page);
-                    for (const auto& s : sprites)
+                    for (const auto& s : on[it->first])
                         if (auto sprite = s.lock()) sprite->texture.Forget();
                 }
                 ++it;
@@ -322,7 +320,10 @@ void RegisterGraphicsLoaders(Catalogue& catalogue) {
             auto size = pages->sizes.find(path);
             if (size == pages->sizes.end()) size = pages->sizes.emplace(path, PngSize(path)).first;
             s->texture = SpriteTexture::Later(std::move(readPage), std::move(startPage), size->second);
-            pages->on[path].push_back(s);
+            // Sprites are let go and loaded again as scenes change: those gone make room for the new.
+            std::vector<std::weak_ptr<Sprite>>& onPage = pages->on[path];
+            std::erase_if(onPage, [](const auto& w) { return w.expired(); });
+            onPage.push_back(s);
             s->rect = {int((*r)[0].AsInt()), int((*r)[1].AsInt()), int((*r)[2].AsInt()), int((*r)[3].AsInt())};
         } else {
             // A picture of its own: its size is its page's.
