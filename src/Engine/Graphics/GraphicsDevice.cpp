@@ -135,7 +135,12 @@ void GraphicsDevice::Clear(const glm::vec4& color) {
     GL::Clear(color, true);
 }
 
-void GraphicsDevice::Present() { SDL_GL_SwapWindow(window_); }
+void GraphicsDevice::Present() {
+    SDL_GL_SwapWindow(window_);
+    // A window without a display (the offscreen one) has no buffers to swap, and its swap hands nothing to the
+    // driver: without a flush a software GL keeps binning frame after frame, and its memory grows by the frame.
+    glFlush();
+}
 
 void GraphicsDevice::Finish() { glFinish(); }
 
