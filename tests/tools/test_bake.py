@@ -228,6 +228,22 @@ class BakeTest(unittest.TestCase):
                 finally:
                     fixture.close()
 
+    def test_each_look_of_a_group_has_pages_of_its_own(self):
+        # The silhouettes share the plain atlas's page group, but not its pages: a screen showing the plain
+        # pictures alone decodes none of theirs.
+        fixture = Fixture(dict(FIXTURE, **{"art/_Game/Atlases/Shadows.atlas.yaml": "pages: Things\nlook: silhouette\n"
+                                                                                   "sprites: [ui/red, red-apple]\n"}))
+        try:
+            run = fixture.run()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            catalogue = fixture.catalogue()
+            files = lambda atlas: {catalogue[a]["file"] for a in catalogue[f"Assets/_Game/Atlases/{atlas}.spriteatlas"]
+                                   ["sprites"]}
+            self.assertEqual(files("Things"), {"pages/Things-0.png"})
+            self.assertEqual(files("Shadows"), {"pages/Things-1.png"})
+        finally:
+            fixture.close()
+
     def test_broken_sources_name_their_file_and_line(self):
         cases = [
             ("art/ui/broken.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">\n<rect\n',
