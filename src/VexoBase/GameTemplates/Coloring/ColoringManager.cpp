@@ -169,13 +169,11 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     const MaskData* previous = _currentMaskData;
     _currentMaskData = found;
     const Engine::PixelRect changed = Engine::Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{});
+    // Clear but for the region's own pixels, which lie inside the extent: rows count from the top, the pixels' indices
+    // from the bottom.
     Engine::Image mask(changed.width, changed.height);
-    for (int row = 0; row < changed.height; ++row) {
-        const int y = _height - 1 - (changed.y + row);
-        for (int column = 0; column < changed.width; ++column)
-            if (found->WhitePixelsHashSet.contains(changed.x + column + y * _width))
-                mask.Set(column, row, kOpaqueWhite);
-    }
+    for (int i : found->WhitePixelsList)
+        mask.Set(i % _width - changed.x, _height - 1 - i / _width - changed.y, kOpaqueWhite);
     _maskTexture->Update(changed, mask);
     return {true, false};
 }
