@@ -68,9 +68,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kSettleSeconds = 2;   // after the first frame, before memory and processor use are read
-constexpr double kStillSeconds = 5;    // over which processor use is measured
-constexpr double kLaunchTimeout = 30;  // seconds to wait for a first frame
+constexpr double kSettleSeconds = 2;  // after the first frame, before memory and processor use are read
+constexpr double kStillSeconds = 5;   // over which processor use is measured
+constexpr int kLaunches = 5;          // timed for each program, the median reported
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMaxSplashFrames = 60 * 60;  // the splash gives way to the home screen well within a minute
@@ -111,55 +111,85 @@ double ProcessRssMegabytes(pid_t pid) {
     return 0;
 }
 
-// Starts `argv`, times it to the first line it prints (its first frame), lets it settle, then reads its memory
-// and its processor use over a still screen, and ends it. With `askForStill`, it is sent SIGUSR1 after its
-// memory is read (once it says its home screen is shown) and given time to show its still screen.
-ProgramFigures MeasureProgram(std::vector<std::string> argv, bool askForStill = false) {
-    ProgramFigures figures;
-    int out[2];
-    if (pipe(out) != 0) return {.error = "no pipe"};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
+// A program started with its output read line by line; ending it kills it and waits.
+struct Started {
     pid_t pid = 0;
-    auto start = Clock::now();
-    int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return {.error = "cannot start " + argv[0]};
-    }
-    FILE* lines = fdopen(out[0], "r");
-    char buffer[256];
-    if (std::fgets(buffer, sizeof buffer, lines)) {
-        figures.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        // The app says when its home screen is on screen, after the splash.
-        if (askForStill && !std::fgets(buffer, sizeof buffer, lines))
-            figures.error = argv[0] + " showed no home screen";
-        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-        figures.rssMegabytes = ProcessRssMegabytes(pid);
-        if (askForStill) {
-            kill(pid, SIGUSR1);
-            std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    FILE* lines = nullptr;
+    Clock::time_point start;
+
+    explicit Started(std::vector<std::string> argv) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        start = Clock::now();
+        const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (spawned != 0) {
+            pid = 0;
+            close(out[0]);
+            return;
         }
-        double cpu = ProcessCpuSeconds(pid);
-        auto from = Clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(kStillSeconds));
-        double wall = std::chrono::duration<double>(Clock::now() - from).count();
-        figures.cpuPercent = 100 * (ProcessCpuSeconds(pid) - cpu) / wall;
-    } else {
-        figures.error = argv[0] + " showed no first frame";
+        lines = fdopen(out[0], "r");
     }
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::fclose(lines);
-    (void)kLaunchTimeout;
+    ~Started() {
+        if (pid) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        if (lines) std::fclose(lines);
+    }
+    bool ReadLine() {
+        char buffer[256];
+        return lines && std::fgets(buffer, sizeof buffer, lines);
+    }
+};
+
+// The median of kLaunches launches of `argv`, each timed to the first line it prints (its first frame): one launch
+// varies by half as much again from run to run.
+std::optional<double> LaunchSeconds(const std::vector<std::string>& argv) {
+    std::vector<double> seconds;
+    for (int i = 0; i < kLaunches; ++i) {
+        fs::remove_all(DataDir());
+        fs::create_directories(DataDir());
+        Started program(argv);
+        if (!program.ReadLine()) return std::nullopt;
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - program.start).count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+// Starts `argv`, times its launches, lets one settle after its first frame, then reads its memory and its processor
+// use over a still screen, and ends it. With `askForStill`, it is sent SIGUSR1 after its memory is read (once it
+// says its home screen is shown) and given time to show its still screen.
+ProgramFigures MeasureProgram(const std::vector<std::string>& argv, bool askForStill = false) {
+    ProgramFigures figures;
+    figures.firstFrameSeconds = LaunchSeconds(argv);
+    fs::remove_all(DataDir());
+    fs::create_directories(DataDir());
+    Started program(argv);
+    if (!figures.firstFrameSeconds || !program.ReadLine()) return {.error = argv[0] + " showed no first frame"};
+    // The app says when its home screen is on screen, after the splash.
+    if (askForStill && !program.ReadLine()) figures.error = argv[0] + " showed no home screen";
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    figures.rssMegabytes = ProcessRssMegabytes(program.pid);
+    if (askForStill) {
+        kill(program.pid, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    }
+    const double cpu = ProcessCpuSeconds(program.pid);
+    const auto from = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStillSeconds));
+    const double wall = std::chrono::duration<double>(Clock::now() - from).count();
+    figures.cpuPercent = 100 * (ProcessCpuSeconds(program.pid) - cpu) / wall;
     return figures;
 }
 
