@@ -3,6 +3,7 @@
 // /proc while they show a still screen; the frame, draw calls, allocations and scene loads are measured here,
 // in the app's code, through Google Benchmark.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
@@ -117,13 +118,14 @@ struct Started {
     FILE* lines = nullptr;
     Clock::time_point start;
 
-    explicit Started(std::vector<std::string> argv) {
+    explicit Started(std::vector<std::string> argv, bool quiet = false) {
         int out[2];
         if (pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
@@ -159,7 +161,7 @@ std::optional<double> LaunchSeconds(const std::vector<std::string>& argv) {
     for (int i = 0; i < kLaunches; ++i) {
         fs::remove_all(DataDir());
         fs::create_directories(DataDir());
-        Started program(argv);
+        Started program(argv, /*quiet=*/true);  // its log is read once, from the measured run
         if (!program.ReadLine()) return std::nullopt;
         seconds.push_back(std::chrono::duration<double>(Clock::now() - program.start).count());
     }
