@@ -104,8 +104,10 @@ GraphicsDevice::GraphicsDevice(const WindowOptions& options) {
     SetVsync(options.vsync);
     current = this;
     number_ = ++contextsMade;
-    Log::Info("graphics: {} on {}, {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+    Log::Info("graphics: {} on {}, {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)), renderer,
+              SDL_GetCurrentVideoDriver());
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -119,6 +121,8 @@ GraphicsDevice::~GraphicsDevice() {
 GraphicsDevice* GraphicsDevice::Current() { return current; }
 
 std::uint64_t GraphicsDevice::ContextNumber() { return current ? current->number_ : 0; }
+
+bool GraphicsDevice::SoftwareRasteriser() { return current && current->software_; }
 
 glm::ivec2 GraphicsDevice::DrawableSize() const {
     glm::ivec2 size;

@@ -52,11 +52,14 @@ public:
     void Finish();
     /// The default framebuffer's back buffer, top row first: call it before Present().
     Image ReadPixels() const;
+    /// Whether the current device draws with a software rasteriser.
+    static bool SoftwareRasteriser();
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::uint64_t number_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace Engine

@@ -58,6 +58,11 @@ void RenderTarget::Unbind() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
     bound_ = false;
+    // A software GL queues each batch it is handed in a slot of its own, taking a new slot when the last is still
+    // being drawn, and lets go of what a slot drew with only when that slot is next taken. A target drawn and then
+    // the screen, without waiting, leaves slots that later frames never take again, holding every texture they drew
+    // (a colouring page's canvases and pictures, 24 MB) after the app has deleted them.
+    if (GraphicsDevice::SoftwareRasteriser()) glFinish();
 }
 
 void RenderTarget::Clear(const glm::vec4& color) {
