@@ -104,7 +104,8 @@ GraphicsDevice::GraphicsDevice(const WindowOptions& options) {
     SetVsync(options.vsync);
     current = this;
     number_ = ++contextsMade;
-    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "an unnamed renderer";
     software_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
     Log::Info("graphics: {} on {}, {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)), renderer,
               SDL_GetCurrentVideoDriver());
