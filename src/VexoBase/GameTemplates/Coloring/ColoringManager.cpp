@@ -20,7 +20,6 @@ namespace VexoBase::Core::GameTemplates::Coloring {
 namespace {
 
 constexpr glm::u8vec4 kOpaqueWhite{255, 255, 255, 255};
-constexpr std::uint8_t kInFill = 255;
 constexpr float kFirstDabSize = 0.0141844f;
 constexpr float kDiagonal = 1.414f;
 constexpr float kFillMargin = 0.5f;
@@ -63,6 +62,15 @@ Engine::PixelRect ColoringManager::RectOf(const MaskData& region) const {
     if (region.WhitePixelsList.empty()) return {};
     return {region.BottomLeft.x, _height - 1 - region.TopRight.y, region.TopRight.x - region.BottomLeft.x + 1,
             region.TopRight.y - region.BottomLeft.y + 1};
+}
+
+Engine::Image ColoringManager::MaskOf(const MaskData& region, const Engine::PixelRect& extent,
+                                      Engine::PixelFormat format) const {
+    // Rows count from the top, the pixels' indices from the bottom.
+    Engine::Image mask(extent.width, extent.height, format);
+    for (int i : region.WhitePixelsList)
+        mask.Set(i % _width - extent.x, _height - 1 - i / _width - extent.y, kOpaqueWhite);
+    return mask;
 }
 
 void ColoringManager::SetIsBucketColoring(bool bucket) {
@@ -169,12 +177,7 @@ ColoringManager::Selection ColoringManager::CreateNewMask(glm::ivec2 p) {
     const MaskData* previous = _currentMaskData;
     _currentMaskData = found;
     const Engine::PixelRect changed = Engine::Union(RectOf(*found), previous ? RectOf(*previous) : Engine::PixelRect{});
-    // Clear but for the region's own pixels, which lie inside the extent: rows count from the top, the pixels' indices
-    // from the bottom.
-    Engine::Image mask(changed.width, changed.height);
-    for (int i : found->WhitePixelsList)
-        mask.Set(i % _width - changed.x, _height - 1 - i / _width - changed.y, kOpaqueWhite);
-    _maskTexture->Update(changed, mask);
+    _maskTexture->Update(changed, MaskOf(*found, changed, Engine::PixelFormat::RGBA8));
     return {true, false};
 }
 
@@ -236,10 +239,7 @@ Engine::Routine ColoringManager::BucketFill(glm::ivec2 position) {
 
     // The fill's own mask: the region's pixels, over its extent alone.
     const Engine::PixelRect extent = RectOf(region);
-    Engine::Image ownMask(extent.width, extent.height, Engine::PixelFormat::R8);
-    for (int i : region.WhitePixelsList)
-        ownMask.Set(i % _width - extent.x, region.TopRight.y - i / _width, glm::u8vec4(kInFill));
-    auto ownMaskTexture = Upload(ownMask, Engine::TextureFilter::Nearest);
+    auto ownMaskTexture = Upload(MaskOf(region, extent, Engine::PixelFormat::R8), Engine::TextureFilter::Nearest);
     Engine::Object* board = &_paintManager->object();
     Engine::Object* copy = Engine::Object::Create("PaintBoard Copy", &object());
     copy->transform().SetLocalPosition(board->transform().localPosition());

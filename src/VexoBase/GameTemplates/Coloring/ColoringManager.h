@@ -95,6 +95,8 @@ private:
     /// Takes the layer's colours on the pixels of `region` (none when null), which is what the layer's mask shows.
     void SaveColorToTexture(Engine::PaintLayer& layer, const MaskData* region);
     Engine::PixelRect RectOf(const MaskData& region) const;
+    /// A picture of `extent`, which holds the region: opaque white on the region's pixels, clear elsewhere.
+    Engine::Image MaskOf(const MaskData& region, const Engine::PixelRect& extent, Engine::PixelFormat format) const;
     void ShowCurrent();
     Engine::Routine BucketFill(glm::ivec2 position);
 
