@@ -154,13 +154,18 @@ struct Started {
     }
 };
 
+// Each launch begins as a first run does, with nothing saved.
+void EmptyDataDir() {
+    fs::remove_all(DataDir());
+    fs::create_directories(DataDir());
+}
+
 // The median of kLaunches launches of `argv`, each timed to the first line it prints (its first frame): one launch
 // varies by half as much again from run to run.
 std::optional<double> LaunchSeconds(const std::vector<std::string>& argv) {
     std::vector<double> seconds;
     for (int i = 0; i < kLaunches; ++i) {
-        fs::remove_all(DataDir());
-        fs::create_directories(DataDir());
+        EmptyDataDir();
         Started program(argv, /*quiet=*/true);  // its log is read once, from the measured run
         if (!program.ReadLine()) return std::nullopt;
         seconds.push_back(std::chrono::duration<double>(Clock::now() - program.start).count());
@@ -175,8 +180,7 @@ std::optional<double> LaunchSeconds(const std::vector<std::string>& argv) {
 ProgramFigures MeasureProgram(const std::vector<std::string>& argv, bool askForStill = false) {
     ProgramFigures figures;
     figures.firstFrameSeconds = LaunchSeconds(argv);
-    fs::remove_all(DataDir());
-    fs::create_directories(DataDir());
+    EmptyDataDir();
     Started program(argv);
     if (!figures.firstFrameSeconds || !program.ReadLine()) return {.error = argv[0] + " showed no first frame"};
     // The app says when its home screen is on screen, after the splash.
